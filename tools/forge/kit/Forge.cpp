@@ -1,0 +1,87 @@
+#include "kit/Forge.h"
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/core/Error.h"
+
+namespace forge {
+namespace {
+
+thread_local bool insideParallelFor = false;
+
+float LatticeValue(glm::ivec3 point) {
+  const glm::uvec3 cell(point);
+  std::uint32_t hash = cell.x * 0x8da6b343U + cell.y * 0xd8163841U + cell.z * 0xcb1ab31fU;
+  hash = (hash ^ hash >> 15) * 0x2c1b3c6dU;
+  hash = (hash ^ hash >> 12) * 0x297a2d39U;
+  return float(hash >> 8) / float(1 << 24);
+}
+
+float Decode(float v) { return v <= 0.04045F ? v / 12.92F : std::pow((v + 0.055F) / 1.055F, 2.4F); }
+
+float Encode(float v) { return v <= 0.0031308F ? v * 12.92F : 1.055F * std::pow(v, 1 / 2.4F) - 0.055F; }
+
+}  // namespace
+
+int RunWorkshop(int argc, char** argv, const std::function<void(const Path&)>& make) {
+  try {
+    if (argc < 2) Fail("name the folder to write into");
+    make(argv[1]);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", Path(argv[0]).filename().string(), error.what());
+    return 1;
+  }
+}
+
+void ParallelFor(int count, const std::function<void(int)>& job) {
+  std::atomic<int> next = 0;
+  std::exception_ptr failure;
+  std::once_flag failed;
+  const auto work = [&] {
+    const bool wasInside = std::exchange(insideParallelFor, true);
+    try {
+      for (int index = next++; index < count; index = next++) job(index);
+    } catch (...) {
+      std::call_once(failed, [&] { failure = std::current_exception(); });
+    }
+    insideParallelFor = wasInside;
+  };
+  const int threadCount = insideParallelFor ? 1 : std::min(count, int(std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (int i = 1; i < threadCount; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void WriteFile(const Path& file, std::string_view bytes) {
+  std::error_code reportedByTheWrite;
+  std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
+  std::ofstream stream(file, std::ios::binary);
+  if (!stream.write(bytes.data(), std::streamsize(bytes.size())).flush()) Fail("cannot write {}", file.string());
+}
+
+float Ramp(float from, float to, float value) {
+  const float t = Clamp01((value - from) / (to - from));
+  return t * t * (3 - 2 * t);
+}
+
+float Noise(Vec3 point) {
+  const glm::ivec3 cell(glm::floor(point));
+  const Vec3 t = glm::smoothstep(kZero, kOne, glm::fract(point));
+  const auto row = [&](int y, int z) {
+    return Lerp(LatticeValue(cell + glm::ivec3(0, y, z)), LatticeValue(cell + glm::ivec3(1, y, z)), t.x);
+  };
+  return Lerp(Lerp(row(0, 0), row(1, 0), t.y), Lerp(row(0, 1), row(1, 1), t.y), t.z);
+}
+
+Vec3 ToLinear(Color color) { return {Decode(color.r), Decode(color.g), Decode(color.b)}; }
+
+Color FromLinear(Vec3 light, float alpha) { return {Encode(light.r), Encode(light.g), Encode(light.b), alpha}; }
+
+}  // namespace forge
