@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A picture in memory. Rows run from the top, so texture coordinate (0, 0) is the top left corner.
+class Texture {
+ public:
+  enum class Format {
+    Rgba,      // sRGB, alpha not multiplied in
+    Coverage,  // one byte a pixel, drawn as white with that alpha: glyphs
+    Target,    // no pixels in memory: a camera draws into it
+  };
+
+  // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps.
+  Texture(Size size, Format format, std::vector<std::uint8_t> pixels = {});
+
+  Size Dimensions() const { return size; }
+  Format PixelFormat() const { return format; }
+  std::span<const std::uint8_t> Pixels() const { return pixels; }
+  bool IsAtlas() const { return atlas; }
+  Color At(int x, int y) const;
+
+  // Replaces a rectangle, which must lie inside, by tightly packed rows.
+  void Write(Size corner, Size extent, std::span<const std::uint8_t> rows);
+  // Grows with every Write.
+  int Revision() const { return int(writtenRows.size()); }
+  // The first row and the end of the rows written after that revision.
+  std::pair<int, int> RowsChangedSince(int revision) const;
+
+  // For a PNG file of Rgba pixels.
+  void Save(const std::filesystem::path& file) const;
+
+ private:
+  int BytesPerPixel() const;
+
+  Size size;
+  Format format;
+  std::vector<std::uint8_t> pixels;
+  bool atlas;
+  std::vector<std::pair<int, int>> writtenRows;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+// For Camera::target. What the camera leaves empty stays transparent.
+TexturePtr MakeRenderTexture(Size size);
+// `source` names the bytes in an error.
+TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+struct OverlayVertex {
+  Vec2 position;  // screen pixels from the bottom left
+  Vec2 uv;        // (0, 0) is the top left of any texture, a render texture too
+  Color color;
+};
+
+struct OverlayStyle {
+  TexturePtr texture;  // none: plain colour
+  bool grey = false;
+  bool additive = false;
+
+  bool operator==(const OverlayStyle&) const = default;
+};
+
+// Flat triangles drawn over the cameras' picture, in the order given. The renderer empties it after each frame.
+class Overlay : public Service<Overlay> {
+ public:
+  struct Batch {
+    OverlayStyle style;
+    int first = 0;
+    int count = 0;
+  };
+
+  // Three vertices to a triangle, wound either way. Neighbouring calls of one style share a draw call.
+  void AddTriangles(const OverlayStyle& style, std::span<const OverlayVertex> triangles);
+  // Four corners in turn.
+  void AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 4> corners);
+  void Clear();
+
+  const std::vector<OverlayVertex>& Vertices() const { return vertices; }
+  const std::vector<Batch>& Batches() const { return batches; }
+
+ private:
+  std::vector<OverlayVertex> vertices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace engine
