@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/nav/mesh/NavFile.h"
@@ -30,7 +31,7 @@ void ForCells(Vec3 low, Vec3 high, float tileSize, Visit visit) {
 std::vector<NavTile> SortIntoTiles(const NavSource& source) {
   const float tileSize = NavTile::Size(source);
   std::map<Cell, std::vector<NavTriangle>> cells;
-  for (const Vec3 seed : source.seeds) {
+  for (const Vec3& seed : source.seeds) {
     ForCells(seed - source.range, seed + source.range, tileSize, [&](Cell cell) { cells[cell]; });
   }
   const float border = NavTile::Border(source);
@@ -64,7 +65,7 @@ std::vector<std::string> BakeTiles(const NavSource& source) {
 
 std::set<dtPolyRef> ReachedFrom(const std::vector<Vec3>& seeds, const NavSurface::Data& surface) {
   std::vector<dtPolyRef> open;
-  for (const Vec3 seed : seeds) {
+  for (const Vec3& seed : seeds) {
     const auto spot = surface.Find(seed, kSeedReach);
     if (!spot) Fail("navigation seed ({}, {}, {}) is not on walkable ground", seed.x, seed.y, seed.z);
     open.push_back(spot->polygon);
@@ -108,7 +109,7 @@ void NavSource::AddBox(Vec3 center, Vec3 size, Quat rotation) {
   for (int axis = 0; axis < 3; ++axis) {
     const Vec3 u = half[(axis + 1) % 3];
     const Vec3 v = half[(axis + 2) % 3];
-    for (const Vec3 face : {center - half[axis], center + half[axis]}) {
+    for (const Vec3& face : {center - half[axis], center + half[axis]}) {
       triangles.push_back({face - u - v, face + u - v, face + u + v});
       triangles.push_back({face - u - v, face + u + v, face - u + v});
     }
