@@ -6,7 +6,7 @@
 
 namespace forge {
 
-// A bounding volume hierarchy over a copy of a mesh's triangles. Rays hit both sides.
+// A bounding volume hierarchy over a copy of a mesh's triangles.
 class Bvh {
  public:
   struct Hit {
@@ -17,10 +17,13 @@ class Bvh {
 
   explicit Bvh(const Mesh& mesh);
 
-  std::optional<Hit> Cast(const Ray& ray, float reach) const { return Trace(ray, reach, false); }
-  bool Blocks(const Ray& ray, float reach) const { return Trace(ray, reach, true).has_value(); }
+  std::optional<Hit> Cast(const Ray& ray, float reach) const { return Trace(ray, reach, Search::Nearest); }
+  // Passes through the backs of triangles.
+  std::optional<Hit> CastAtFronts(const Ray& ray, float reach) const { return Trace(ray, reach, Search::NearestFront); }
+  bool Blocks(const Ray& ray, float reach) const { return Trace(ray, reach, Search::Any).has_value(); }
 
  private:
+  enum class Search { Nearest, NearestFront, Any };
   struct Triangle {
     Vec3 corner, edge1, edge2;
     int index;
@@ -31,9 +34,9 @@ class Bvh {
     int first = 0, count = 0;
   };
 
-  void Divide(int cell);
-  std::optional<Hit> Trace(const Ray& ray, float reach, bool anyHit) const;
-  static std::optional<Hit> Meet(const Triangle& triangle, const Ray& ray, float reach);
+  void Divide(int cell, int depth);
+  std::optional<Hit> Trace(const Ray& ray, float reach, Search search) const;
+  static std::optional<Hit> Meet(const Triangle& triangle, const Ray& ray, float reach, Search search);
 
   std::vector<Triangle> triangles;
   std::vector<Cell> cells;
