@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include <fmt/core.h>
 
@@ -17,6 +18,9 @@ template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
   throw EngineError(fmt::format(format, std::forward<Args>(args)...));
 }
+
+// The name of a class without its namespaces, for messages.
+std::string TypeName(const std::type_info& type);
 
 // The entry of a map that must have it; `what` names the kind of entry in the error.
 template <class Map, class Key>

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+class Value;
+
+// Parsed JSON with the name by which errors call it. Copies share the content.
+class Document {
+ public:
+  Document(Json json, std::string name);
+
+  // All throw on bad syntax and on a key that stands twice in one object.
+  static Document Parse(std::string_view text, std::string name);
+  static Document FromAsset(const std::string& name);
+
+  Value Root() const;
+
+ private:
+  friend class Value;
+  struct Content;
+
+  std::shared_ptr<const Content> content;
+};
+
+// A place in a document, valid while the document lives. Asked for what it is not, it throws with file and path.
+class Value {
+ public:
+  bool IsNull() const;
+  bool IsBool() const;
+  bool IsNumber() const;
+  bool IsText() const;
+  bool IsList() const;
+  bool IsObject() const;
+
+  bool Bool() const;
+  int Int() const;
+  double Number() const;
+  const std::string& Text() const;
+  std::vector<Value> Items() const;
+  std::vector<std::pair<std::string_view, Value>> Members() const;  // in the file's order
+  std::optional<Value> Find(std::string_view key) const;
+  Value At(std::string_view key) const;
+  const Json& Raw() const { return *json; }
+
+  std::string Where() const;
+  [[noreturn]] void Reject(std::string_view reason) const;
+
+ private:
+  friend class Document;
+
+  Value(const Document::Content* document, const Json* json) : document(document), json(json) {}
+  void Expect(bool holds, std::string_view kind) const;
+
+  const Document::Content* document;
+  const Json* json;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Turns a resolved template into objects: first the whole tree, then all fields, and only then any callback.
+class Builder {
+ public:
+  Builder(const Document& resolved, std::string name, Ref<Object> parent);
+
+  Object& Root() const { return *root; }
+  Ref<Object> Awaken();
+
+ private:
+  void Build(Object& object, const Value& node);
+  void AddComponent(Object& object, std::string_view type, const Value& fields);
+  void ReadFields();
+
+  Ref<Object> root;
+  std::vector<std::pair<Component*, Value>> components;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Component;
+
+enum class Search { Active, All };
+// What stays as it is when an object gets another parent.
+enum class Keep { World, Local };
+
+// A node of the scene: a name, a place in space, components and children. Made by NewObject or Instantiate.
+class Object final : public Entity {
+ public:
+  ~Object() override;
+
+  std::string name;
+  std::string tag;
+  Layer layer;
+  int startOrder = 0;  // components with a higher one start later in their pass
+
+  std::string FullName() const;  // "MainScene/Canvas/Title"
+  void SetLayerOfTree(Layer value);
+
+  // An object counts as active only while it and all above it are switched on.
+  void SetActive(bool on);
+  bool IsActive() const { return active; }
+  bool IsSwitchedOn() const { return switchedOn; }
+
+  // Takes effect at the end of the frame.
+  void Destroy();
+  void DestroyAfter(float seconds);
+  bool IsDoomed() const { return doomed || (parent && parent->IsDoomed()); }
+  void KeepAcrossScenes();
+
+  Ref<Object> Parent() const { return parent && parent->parent ? parent : nullptr; }
+  // Becomes the last child; a root when the parent is empty.
+  void SetParent(Ref<Object> newParent, Keep keep = Keep::World);
+  bool IsWithin(const Object& ancestor) const;  // also when it is that object
+  int ChildCount() const { return int(children.size()); }
+  Object& ChildAt(int index) const;
+  std::vector<Ref<Object>> Children() const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void MoveToFront() { SetSiblingIndex(parent->ChildCount() - 1); }  // the last sibling is drawn on top
+  void MoveToBack() { SetSiblingIndex(0); }
+  // The nearest descendant of that name, active or not; in "Row/Label" each name is looked for below the one before.
+  Ref<Object> FindChild(std::string_view path) const;
+  Ref<Object> Child(std::string_view path) const;  // throws when there is none
+  // This object, then all below it in tree order. The visitor must leave the tree's shape alone.
+  void Visit(Search search, const std::function<void(Object&)>& visitor);
+
+  Vec3 LocalPosition() const { return local.position; }
+  Quat LocalRotation() const { return local.rotation; }
+  Vec3 LocalEuler() const { return ToEuler(local.rotation); }
+  Vec3 LocalScale() const { return local.scale; }
+  void SetLocalPosition(Vec3 position) { SetLocal(position, local.rotation, local.scale); }
+  void SetLocalRotation(Quat rotation) { SetLocal(local.position, rotation, local.scale); }
+  void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+  void SetLocalScale(Vec3 scale) { SetLocal(local.position, local.rotation, scale); }
+  void SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
+    local = {position, rotation, scale};
+    if (!stale) MarkStale();
+  }
+
+  Vec3 Position() const { return Placed().position; }
+  Quat Rotation() const { return Placed().rotation; }
+  Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+  Vec3 Scale() const { return Placed().scale; }
+  Mat4 Matrix() const { return Compose(Position(), Rotation(), Scale()); }
+  Vec3 Forward() const { return Rotation() * kForward; }
+  Vec3 Right() const { return Rotation() * kRight; }
+  Vec3 Up() const { return Rotation() * kUp; }
+  void SetPosition(Vec3 position) { SetLocalPosition(parent->ToLocal(position)); }
+  void SetRotation(Quat rotation) { SetLocalRotation(glm::normalize(glm::conjugate(parent->Rotation()) * rotation)); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+  void LookAt(Vec3 point);  // does nothing from the point itself
+  Vec3 ToWorld(Vec3 localPoint) const { return Position() + Rotation() * (Scale() * localPoint); }
+  Vec3 ToLocal(Vec3 worldPoint) const;
+  // Differs from an earlier answer if the object, or one above it, may have moved since.
+  std::uint32_t Revision() const;
+
+  // `setUp` sets the fields of the new component before its creation callback.
+  template <class T>
+  Ref<T> Add(const std::function<void(T&)>& setUp = nullptr) {
+    auto component = std::make_unique<T>();
+    T& added = *component;
+    Attach(std::move(component));
+    if (setUp) setUp(added);
+    Awaken(added);
+    return added;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  // The Find functions give an empty handle where Get throws.
+  template <class T>
+  Ref<T> Find() const {
+    for (const auto& component : components) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return {};
+  }
+
+  template <class T>
+  Ref<T> Get() const {
+    const Ref<T> found = Find<T>();
+    if (!found) Fail("{} has no {}", FullName(), TypeName(typeid(T)));
+    return found;
+  }
+
+  // On this object and below, in tree order. Inactive children are skipped unless asked for.
+  template <class T>
+  std::vector<Ref<T>> FindAllInTree(Search search = Search::Active) {
+    std::vector<Ref<T>> all;
+    Visit(search, [&](Object& object) {
+      for (const auto& component : object.components) {
+        if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+      }
+    });
+    return all;
+  }
+
+  template <class T>
+  Ref<T> FindInTree(Search search = Search::Active) {
+    const auto all = FindAllInTree<T>(search);
+    return all.empty() ? Ref<T>() : all.front();
+  }
+
+  // On this object or above.
+  template <class T>
+  Ref<T> FindUpwards() const {
+    const Ref<T> found = Find<T>();
+    return found || !parent ? found : parent->FindUpwards<T>();
+  }
+
+ private:
+  friend class World;
+  friend class Builder;
+
+  struct Place {
+    Vec3 position = kZero;
+    Quat rotation = kNoRotation;
+    Vec3 scale = kOne;
+  };
+
+  Object() = default;
+
+  Object& NewChild(std::string childName);
+  std::unique_ptr<Object> Detach();
+  void Attach(std::unique_ptr<Component> component);
+  static void Awaken(Component& component);
+  void RefreshActive();
+  void SpreadActive(std::vector<Component*>& affected);
+
+  const Place& Placed() const {
+    if (stale) Locate();
+    return world;
+  }
+  void Locate() const;
+  void MarkStale();
+
+  Object* parent = nullptr;  // the world's hidden top object for a root
+  std::vector<std::unique_ptr<Object>> children;
+  std::vector<std::unique_ptr<Component>> components;
+  Place local;
+  mutable Place world;
+  mutable std::uint32_t revision = 0;
+  mutable bool stale = true;  // then so is everything below
+  bool switchedOn = true;
+  bool active = true;
+  bool doomed = false;
+  bool kept = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/core/Document.h"
+
+namespace engine {
+
+// Reads templates and scenes, and resolves the models, templates, styles and parameters that they take in to one plain
+// tree each, which it keeps. The format is described in docs/templates.md.
+class Templates {
+ public:
+  static bool Exists(const std::string& path);
+  const Document& Get(const std::string& path);
+  const Document& Scene(const std::string& name);
+  std::vector<std::string> PreloadOf(const std::string& scene);
+  Document Resolve(const Document& node);
+
+  // Gives the node that `"model": path` stands for. Set by whoever can read models.
+  std::function<Document(const std::string& path)> readModel;
+
+ private:
+  class Resolver;
+
+  const Document& Source(const std::string& file);
+  const Document& Resolved(const std::string& file);
+  const std::map<std::string, Value, std::less<>>& Styles();
+
+  std::map<std::string, Document> sources;
+  std::map<std::string, Document> resolved;
+  std::optional<std::map<std::string, Value, std::less<>>> styles;  // and constants, which keep their "$"
+};
+
+}  // namespace engine
