@@ -33,3 +33,6 @@ function(target_folders target)
       <memory> <optional> <span> <string> <unordered_map> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
   endif()
 endfunction()
+
+# Some libraries ask for this; it has to be everywhere for all targets to share one precompiled header.
+add_compile_options(-pthread)
