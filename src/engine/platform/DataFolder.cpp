@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -50,19 +50,13 @@ fs::path DataFolder::Default(std::string_view application) {
 
 bool DataFolder::Exists(const fs::path& name) {
   std::error_code error;
-  return fs::is_regular_file(Path() / name, error);
+  return fs::is_regular_file(Location() / name, error);
 }
 
-std::string DataFolder::Read(const fs::path& name) {
-  const std::ifstream stream(Path() / name, std::ios::binary);
-  if (!stream) Fail("cannot read {}: {}", (Path() / name).string(), std::strerror(errno));
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
-}
+std::string DataFolder::Read(const fs::path& name) { return ReadFile(Location() / name); }
 
 void DataFolder::Write(const fs::path& name, std::string_view text) {
-  const fs::path file = Path() / name;
+  const fs::path file = Location() / name;
   const std::string draft = file.string() + ".new";
   if (Put(draft, text, std::ios::trunc) && std::rename(draft.c_str(), file.c_str()) == 0) return;
   const int reason = errno;
@@ -71,14 +65,14 @@ void DataFolder::Write(const fs::path& name, std::string_view text) {
 }
 
 void DataFolder::Append(const fs::path& name, std::string_view text) {
-  const fs::path file = Path() / name;
+  const fs::path file = Location() / name;
   if (!Put(file, text, std::ios::app)) Fail("cannot write {}: {}", file.string(), std::strerror(errno));
 }
 
 void DataFolder::Delete(const fs::path& name) {
   std::error_code error;
-  fs::remove(Path() / name, error);
-  if (error) Fail("cannot delete {}: {}", (Path() / name).string(), error.message());
+  fs::remove(Location() / name, error);
+  if (error) Fail("cannot delete {}: {}", (Location() / name).string(), error.message());
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class DataFolder : public Service<DataFolder> {
   // The application's place among the user's data.
   static std::filesystem::path Default(std::string_view application);
 
-  static const std::filesystem::path& Path() { return Get().path; }
+  static const std::filesystem::path& Location() { return Get().path; }
   static bool Exists(const std::filesystem::path& name);
 
   // These throw when they fail.

@@ -11,11 +11,11 @@ Preferences::Preferences(const std::filesystem::path& folder)
   if (Save spare = copy.Read(); spare.revision > save.revision) {
     save = std::move(spare);
     file.MarkDamaged();
-    ReportError(fmt::format("the save {} is damaged: setting it aside and restoring the last good copy", file.Path().string()));
+    Log::Fault("the save {} is damaged: setting it aside and restoring the last good copy", file.Location().string());
   } else if (file.Damaged()) {
-    ReportError(fmt::format("the save {} is damaged and has no good copy: setting it aside and starting anew", file.Path().string()));
+    Log::Fault("the save {} is damaged and has no good copy: setting it aside and starting anew", file.Location().string());
   } else if (copy.Damaged()) {
-    ReportError(fmt::format("the save's copy {} is damaged: setting it aside and making a new one", copy.Path().string()));
+    Log::Fault("the save's copy {} is damaged: setting it aside and making a new one", copy.Location().string());
   }
   Commit();
 }
@@ -57,7 +57,7 @@ void Preferences::Commit() {
     for (SaveFile* target : {&file, &copy}) target->Write(save, inStep ? &changed : nullptr);
     failing = false;
   } catch (const EngineError& error) {
-    if (!failing) ReportError(fmt::format("{}; progress is kept in memory until it can be saved", error.what()));
+    if (!failing) Log::Fault("{}; progress is kept in memory until it can be saved", error.what());
     failing = true;
   }
   inStep = !failing;

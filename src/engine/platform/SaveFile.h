@@ -33,7 +33,7 @@ class SaveFile {
   // everything is written. A damaged file is first set aside under a name that no other file has.
   void Write(const Save& save, const std::set<std::string>* changed);
 
-  const std::filesystem::path& Path() const { return path; }
+  const std::filesystem::path& Location() const { return path; }
   bool Damaged() const { return damaged; }
   void MarkDamaged() { damaged = true; }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// The root of the template that the local advert service plays.
+class AdvertTrailer final : public Component {
+ public:
+  static constexpr float kSeconds = 5;
+
+  void Describe(Fields& fields) override;
+
+  // Shows one of the reels; each showing takes the next.
+  void Play(int showing);
+
+  Signal<bool> ended;  // true when it was watched to its end
+
+ private:
+  void Update() override;
+  void End(bool watched);
+
+  std::vector<Ref<Object>> reels;
+  float elapsed = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/app/App.h"
+
+#include "engine/app/LocalAdverts.h"
+#include "engine/app/Screenshot.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/framework/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Process.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/platform/WallClock.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMinimisedFrameRate = 20;
+
+struct ObservedLog : Log {
+  explicit ObservedLog(const AppOptions& options) {
+    if (options.onLog) written.Connect(nullptr, options.onLog);
+  }
+};
+
+// What components write while they are destroyed is saved too.
+struct ClosingPreferences : Preferences {
+  using Preferences::Preferences;
+  ~ClosingPreferences() { Commit(); }
+};
+
+}  // namespace
+
+// Each may use those above it, also while it is destroyed.
+struct App::Services {
+  explicit Services(AppOptions given) : options(std::move(given)) {}
+
+  const AppOptions options;
+  const bool real = options.mode == WindowMode::Visible;
+
+  ObservedLog log{options};
+  AssetFolders assetFolders{options.extraAssets};
+  Application application{{options.locale, options.development, real, options.networkReachable}};
+  DataFolder dataFolder{options.dataFolder.empty() ? DataFolder::Default(Application::Settings().dataFolder)
+                                                   : options.dataFolder};
+  Input input;
+  Window window{{options.mode, options.size, options.fullscreen, Application::Settings().title}};
+  WallClock wallClock{options.clock};
+  ClosingPreferences preferences{DataFolder::Location()};
+  Vibrator vibrator{real};
+  LocalAnalytics analytics;
+  Scheduler scheduler;
+  Audio audio{real ? Mixer::OpenSoundCard() : nullptr};
+  LocalAdverts adverts;
+  World world;
+};
+
+App::App(const AppOptions& options) {
+  PrepareProcess();
+  Random() = Dice(options.seed);
+  services = std::make_unique<Services>(options);
+  if (!options.firstScene.empty()) services->world.LoadScene(options.firstScene);
+}
+
+App::~App() = default;
+
+void App::Frame(float seconds, Drawing drawing) {
+  times.steps.clear();
+  Simulate(seconds);
+  times.simulation = 0;
+  for (const auto& [name, milliseconds] : times.steps) times.simulation += milliseconds;
+
+  times.drawing = 0;
+  if (drawing == Drawing::Skipped || !Window::CanDraw()) return;
+  times.drawing = Step("draw", [this] {
+    Draw();
+    services->window.Present();
+  });
+}
+
+void App::Simulate(float seconds) {
+  Services& s = *services;
+  Step("begin", [&] {
+    s.wallClock.Advance(seconds);
+    s.world.BeginFrame(seconds);
+  });
+  Step("input", [&] {
+    s.window.PumpEvents();
+    s.input.BeginFrame();
+  });
+  Step("start", [&] { s.world.StartComponents(); });
+  Step("update", [&] { s.world.UpdateComponents(); });
+  Step("sequences", [&] { s.world.ResumeSequences(); });
+  Step("scheduler", [&] { s.scheduler.Update(); });
+  Step("destruction", [&] { s.world.EndFrame(); });
+  Step("audio", [&] { s.audio.Update(); });
+  Step("save", [&] { s.preferences.Commit(); });
+}
+
+void App::Draw() {}
+
+double App::Step(std::string_view name, const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  Guarded(step);
+  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  return times.steps.emplace_back(name, taken.count()).second;
+}
+
+void App::Run() {
+  for (FramePacer pacer; !IsQuitting();) {
+    const bool hidden = services->window.Minimised();
+    const float seconds = pacer.Wait(hidden ? kMinimisedFrameRate : Application::FrameRateTarget());
+    Frame(seconds, hidden ? Drawing::Skipped : Drawing::On);
+  }
+}
+
+bool App::IsQuitting() const { return Application::IsQuitting() || services->window.CloseRequested(); }
+
+void App::Screenshot(const Path& file) {
+  if (!Window::CanDraw()) Fail("{}: no picture can be taken in a run that does not draw", file.string());
+  Draw();
+  WriteScreenshot(file);
+}
+
+}  // namespace engine
