@@ -15,7 +15,10 @@ Vec3 Mirrored(Vec3 v) { return {v.x, v.y, -v.z}; }
 
 std::unique_ptr<Mixer> Open(ALCdevice* device, const ALCint* attributes) {
   if (device == nullptr) return nullptr;
-  if (ALCcontext* context = alcCreateContext(device, attributes)) return std::make_unique<Mixer>(device, context);
+  if (ALCcontext* context = alcCreateContext(device, attributes)) {
+    alcMakeContextCurrent(context);
+    return std::make_unique<Mixer>();
+  }
   alcCloseDevice(device);
   return nullptr;
 }
@@ -58,13 +61,12 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback() {
   return Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
 }
 
-Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
-  alcMakeContextCurrent(context);
-  alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
-}
+Mixer::Mixer() { alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED); }
 
 Mixer::~Mixer() {
   for (const auto& [name, buffer] : buffers) alDeleteBuffers(1, &buffer);
+  ALCcontext* context = alcGetCurrentContext();
+  ALCdevice* device = alcGetContextsDevice(context);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
   alcCloseDevice(device);
@@ -90,7 +92,7 @@ void Mixer::PlaceListener(Vec3 position, Quat rotation) {
 
 std::vector<Vec2> Mixer::Render(float seconds) {
   std::vector<Vec2> frames(size_t(seconds * kLoopbackRate));
-  alcRenderSamplesSOFT(device, frames.data(), ALCsizei(frames.size()));
+  alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), frames.data(), ALCsizei(frames.size()));
   return frames;
 }
 

@@ -6,9 +6,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
 struct VoiceSettings {
@@ -43,7 +40,8 @@ class Mixer {
   static std::unique_ptr<Mixer> OpenSoundCard();
   static std::unique_ptr<Mixer> OpenLoopback();
 
-  Mixer(ALCdevice* device, ALCcontext* context);
+  // Takes over the current context and its device.
+  Mixer();
   Mixer(const Mixer&) = delete;
   ~Mixer();
 
@@ -56,8 +54,6 @@ class Mixer {
  private:
   unsigned BufferOf(const AudioClip& clip);
 
-  ALCdevice* device;
-  ALCcontext* context;
   std::map<std::string, unsigned> buffers;
 };
 

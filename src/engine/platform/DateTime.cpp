@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-std::chrono::year_month_day CalendarDate(DateTime time) { return std::chrono::floor<std::chrono::days>(time); }
+std::chrono::year_month_day CalendarDate(DateTime time) {
+  return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time));
+}
 
 }  // namespace
 
