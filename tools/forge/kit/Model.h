@@ -17,6 +17,7 @@ struct Material {
   float shine = 0;
   bool transparent = false;  // alpha is opacity, not the lack of glow
   bool twoSided = false;
+  std::string textureUri;  // relative to the model: refer to this PNG instead of storing `texture`
 };
 
 struct Part {

@@ -1,10 +1,11 @@
+#include "kit/Model.h"
+
 #include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
-#include "kit/Model.h"
 
 namespace forge {
 namespace {
@@ -12,6 +13,11 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kJsonLengthAt = 12, kJsonAt = 20, kChunkHeaderSize = 8;
+
+std::string ReadFile(const Path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 Vec3 FromFile(Vec3 v) { return {-v.x, v.y, v.z}; }
 
@@ -23,7 +29,8 @@ Vec4 VectorOf(const Json& owner, const char* key, Vec4 vector) {
 
 class GlbReader {
  public:
-  explicit GlbReader(const std::string& bytes) {
+  explicit GlbReader(const Path& file) : folder(file.parent_path()) {
+    const std::string bytes = ReadFile(file);
     if (bytes.size() < kJsonAt || !bytes.starts_with("glTF")) Fail("missing, or not a binary glTF file");
     std::uint32_t length = 0;
     std::memcpy(&length, &bytes[kJsonLengthAt], sizeof length);
@@ -76,7 +83,11 @@ class GlbReader {
                       .twoSided = entry.at("doubleSided")};
     if (surface.contains("baseColorTexture")) {
       const Json& texture = Entry("textures", surface["baseColorTexture"].at("index"));
-      material.texture = std::make_shared<Image>(DecodePng(ViewOf(Entry("images", texture.at("source")))));
+      const Json& image = Entry("images", texture.at("source"));
+      material.textureUri = image.value("uri", "");
+      const std::string png =
+          material.textureUri.empty() ? std::string(ViewOf(image)) : ReadFile(folder / material.textureUri);
+      material.texture = std::make_shared<Image>(DecodePng(png));
     }
     return material;
   }
@@ -109,6 +120,7 @@ class GlbReader {
     return mesh.Scale({-1, 1, 1});
   }
 
+  Path folder;
   Json document;
   std::string buffer;
   std::vector<Material> materials;
@@ -117,9 +129,8 @@ class GlbReader {
 }  // namespace
 
 Node ReadModel(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
   try {
-    return GlbReader(std::string(std::istreambuf_iterator<char>(stream), {})).ReadNode(0);
+    return GlbReader(file).ReadNode(0);
   } catch (const std::exception& error) {
     Fail("{}: {}", file.string(), error.what());
   }

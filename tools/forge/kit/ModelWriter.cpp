@@ -1,10 +1,11 @@
+#include "kit/Model.h"
+
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
-#include "kit/Model.h"
 
 namespace forge {
 namespace {
@@ -93,7 +94,8 @@ class GlbWriter {
   template <class T>
   int AddAccessor(const std::vector<T>& values, const char* type, int target = kNoTarget, int component = kFloat) {
     const int view = AddView(BytesOf(values.data(), values.size()), target);
-    return Append("accessors", {{"bufferView", view}, {"componentType", component}, {"count", values.size()}, {"type", type}});
+    return Append("accessors",
+                  {{"bufferView", view}, {"componentType", component}, {"count", values.size()}, {"type", type}});
   }
 
   int WithRange(int accessor, Json min, Json max) {
@@ -105,7 +107,8 @@ class GlbWriter {
     std::vector<std::uint32_t> indices = mesh.indices;
     for (std::size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
     if (mesh.vertices.size() >= 0xffff) return AddAccessor(indices, "SCALAR", kIndexTarget, kUnsignedInt);
-    return AddAccessor(std::vector<std::uint16_t>(indices.begin(), indices.end()), "SCALAR", kIndexTarget, kUnsignedShort);
+    return AddAccessor(std::vector<std::uint16_t>(indices.begin(), indices.end()), "SCALAR", kIndexTarget,
+                       kUnsignedShort);
   }
 
   Json Attributes(const Mesh& mesh, bool skinned) {
@@ -127,10 +130,13 @@ class GlbWriter {
     return attributes;
   }
 
-  int AddTexture(const Image& image) {
-    if (textures.contains(&image)) return textures[&image];
-    const int source = Append("images", {{"bufferView", AddView(EncodePng(image), kNoTarget)}, {"mimeType", "image/png"}});
-    return textures[&image] = Append("textures", {{"source", source}});
+  int AddTexture(const Material& material) {
+    const Image* image = material.texture.get();
+    if (image && textures.contains(image)) return textures[image];
+    const Json source = material.textureUri.empty()
+                            ? Json{{"bufferView", AddView(EncodePng(*image), kNoTarget)}, {"mimeType", "image/png"}}
+                            : Json{{"uri", material.textureUri}};
+    return textures[image] = Append("textures", {{"source", Append("images", source)}});
   }
 
   int AddMaterial(const Material& material) {
@@ -138,7 +144,7 @@ class GlbWriter {
     Json surface{{"baseColorFactor", ListOf(ToFile(material.color))},
                  {"metallicFactor", 0},
                  {"roughnessFactor", 1 - 0.7F * material.shine}};
-    if (material.texture) surface["baseColorTexture"]["index"] = AddTexture(*material.texture);
+    if (material.texture || !material.textureUri.empty()) surface["baseColorTexture"]["index"] = AddTexture(material);
     return materials[material.name] = Append("materials", {{"name", material.name},
                                                            {"pbrMetallicRoughness", surface},
                                                            {"alphaMode", material.transparent ? "BLEND" : "OPAQUE"},
@@ -191,7 +197,8 @@ class GlbWriter {
       joints.push_back(Lookup(nodes, NameOf(Bone(i)), "bone"));
       inverseBinds.push_back(glm::translate(Mat4(1), -ToFile(BindPosition(Bone(i)))));
     }
-    Append("skins", {{"joints", joints}, {"skeleton", joints[0]}, {"inverseBindMatrices", AddAccessor(inverseBinds, "MAT4")}});
+    Append("skins",
+           {{"joints", joints}, {"skeleton", joints[0]}, {"inverseBindMatrices", AddAccessor(inverseBinds, "MAT4")}});
   }
 
   void AddTrack(Json& animation, const Track& track) {
@@ -202,7 +209,8 @@ class GlbWriter {
     const auto add = [&](const char* path, const char* type, const auto& values) {
       if (values.empty()) return;
       if (values.size() != track.times.size()) Fail("the {} of \"{}\" needs a value for each key", path, track.node);
-      animation["channels"].push_back({{"sampler", animation["samplers"].size()}, {"target", {{"node", node}, {"path", path}}}});
+      animation["channels"].push_back(
+          {{"sampler", animation["samplers"].size()}, {"target", {{"node", node}, {"path", path}}}});
       animation["samplers"].push_back({{"input", times}, {"output", AddAccessor(values, type)}});
     };
     add("translation", "VEC3", Each(track.positions, [](Vec3 position) { return ToFile(position); }));
