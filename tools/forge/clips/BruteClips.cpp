@@ -30,14 +30,22 @@ Pose Kneeling() {
 }
 
 Motion Stomp(float speed, float seconds) {
-  return Stride(Looming(), {.speed = speed, .seconds = seconds, .duty = 0.62F, .lift = 0.12F, .bob = 0.025F,
-                            .sway = 0.06F, .twist = 11, .roll = 6, .swing = 0.22F});
+  return Stride(Looming(), {.speed = speed,
+                            .seconds = seconds,
+                            .duty = 0.62F,
+                            .lift = 0.12F,
+                            .bob = 0.025F,
+                            .sway = 0.06F,
+                            .twist = 11,
+                            .roll = 6,
+                            .swing = 0.22F});
 }
 
 Motion Roar() {
   const Pose gathered = Looming().Shift({0, -0.16F, -0.04F}).Chest(52).Head(40).Hands(Fist({-0.08F, -0.3F, 0.14F}));
-  const Pose reared = Looming().Shift({0, 0.04F, 0.04F}).Chest(-16).Head(-38).Hands(Fist({0.36F, 0.2F, 0.05F}));
-  const Pose bellowing = Looming().Shift({0, -0.08F, 0.06F}).Chest(32).Head(-20).Hands(Claw({0.42F, -0.22F, -0.1F}));
+  const Pose reared =
+      Looming().Shift({0, 0.04F, 0.04F}).Chest(-16).Head(-38).Hands(Fist({0.27F, 0.24F, 0.1F}).Elbow({1, -0.8F, 0}));
+  const Pose bellowing = Looming().Shift({0, -0.08F, 0.06F}).Chest(32).Head(-20).Hands(Fist({0.33F, -0.27F, 0.12F}));
   return Tremble(Keys({{0, Looming()},
                        {0.45F, gathered},
                        {0.8F, reared, OutBack},
@@ -53,7 +61,8 @@ Motion Smash() {
   const Pose lunge = Looming().Feet({{-0.2F, 0, 0.5F}, 0, -10}, {{0.2F, 0, -0.08F}, 30, 16});
   const Pose down = lunge.Hips({0, -0.26F, 0.24F}, {30, 0, 0}).Chest(58).Head(12);
   return Keys({{0, Looming()},
-               {0.5F, reared},
+               {0.24F, Looming().Chest(10).Hands(Fist({0.12F, 0, 0.42F})), In},
+               {0.5F, reared, Out},
                {0.6F, reared.Lean(-4)},
                {0.72F, lunge.Shift({0, -0.06F, 0.16F}).Chest(26).Hands(Fist({-0.08F, 0.24F, 0.48F})), In},
                {0.8F, down.Hands(Fist({-0.1F, -0.32F, 0.44F})), Linear},
@@ -85,17 +94,19 @@ Motion Collapse() {
                          .Hips({0, -0.46F, 0.24F}, {0, 0, 0})
                          .Feet({{-0.2F, 0, -0.3F}, 75, -8}, {{0.2F, 0, -0.32F}, 75, 8})
                          .Hands(Free({0.14F, -0.52F, 0}));
-  const Pose flat = knees.Hips({0, -0.82F, 0.78F}, {86, 0, 0})
-                        .Chest(90)
-                        .Head(88, 0, 30)
-                        .Feet({{-0.22F, 0, -0.36F}, 115, -10}, {{0.24F, 0, -0.32F}, 115, 16})
-                        .Hands(Free({0.3F, -0.1F, -0.4F}).Elbow({1, 0.2F, 0}), Free({0.3F, -0.1F, 0.32F}).Elbow({1, 0.2F, 0}));
+  const Pose flat =
+      knees.Hips({0, -0.82F, 0.78F}, {86, 0, 0})
+          .Chest(90)
+          .Head(88, 0, 30)
+          .Feet({{-0.22F, 0, -0.36F}, 115, -10}, {{0.24F, 0, -0.32F}, 115, 16})
+          .Hands(Free({0.3F, -0.1F, -0.4F}).Elbow({1, 0.2F, 0}), Free({0.3F, -0.1F, 0.32F}).Elbow({1, 0.2F, 0}));
   return Keys({{0, Looming()},
                {0.3F, struck, Out},
                {0.5F, struck.Lean(4, 6)},
                {0.95F, knees.Chest(16, 0, 5).Head(30), In},
                {1.3F, knees.Chest(2, 0, -6).Head(-12, 0, -14), Out},
-               {1.9F, flat, InCubic},
+               {1.72F, knees.Hips({0, -0.58F, 0.58F}, {44, 0, 0}).Chest(44).Head(20), In},
+               {1.9F, flat, Linear},
                {2.02F, flat.Shift({0, 0.04F, 0.01F}).Lean(-7), Out},
                {2.2F, flat, In}});
 }

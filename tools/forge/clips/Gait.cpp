@@ -12,8 +12,6 @@ constexpr float kDraggedYaw = 32;
 
 bool IsRun(const Gait& gait) { return gait.duty < 0.5F; }
 
-
-
 // `drag` is 0..1; the foot comes down at phase 0.
 Foot Step(Foot foot, const Gait& gait, float phase, float drag, float side) {
   const float span = gait.speed * gait.seconds * gait.duty;
@@ -40,8 +38,7 @@ Foot Step(Foot foot, const Gait& gait, float phase, float drag, float side) {
 }
 
 void SwingArm(Hand& hand, float reach) {
-  if (hand.space != Hand::Space::Shoulder) return;
-  hand.at = AngleAxis(-glm::degrees(reach / 0.45F), kRight) * hand.at;
+  if (hand.IsFree()) hand.at = AngleAxis(-glm::degrees(reach / 0.45F), kRight) * hand.at;
 }
 
 // The weight of a limp: the body falls on to the bad leg, then heaves it after the good one.

@@ -8,19 +8,18 @@ namespace {
 using enum Ease;
 
 Pose Kicked(const Pose& pose, float force) {
-  return pose.Lean(-2.2F * force, 1.5F * force).Jolt(Vec3(0, 0.004F, -0.022F) * force, {-1.6F * force, 0, 0.8F * force});
+  return pose.Lean(-2.2F * force, 1.5F * force)
+      .Jolt(Vec3(0, 0.004F, -0.022F) * force, {-1.6F * force, 0, 0.8F * force});
 }
 
 // Held up and out to the right, where the camera behind the shoulder sees the hands at work.
-Pose Presented() {
-  return GunReady().Chest(4, 54, 2).Head(10, 34, -4).Weapon({0.2F, -0.05F, 0.29F}, {-28, 14, -20});
-}
+Pose Presented() { return GunReady().Chest(4, 54, 2).Head(10, 34, -4).Weapon({0.2F, -0.05F, 0.29F}, {-28, 14, -20}); }
 
 Hand AtMagazine(float below) {
   return OnWeapon({0, -0.05F - below, 0.13F}, {0.45F, 0.25F, 0.85F}, kRight).Elbow({0.2F, -1, 0});
 }
 
-Hand AtBelt() { return Placed({-0.06F, 1.03F, 0.21F}, {0.6F, -0.6F, 0.3F}, {0, 0, -1}, 0.7F); }
+Hand AtBelt() { return Placed({-0.06F, 1.03F, 0.21F}, {0.7F, -0.4F, 0.5F}, {0.5F, 0.2F, -0.7F}, 0.7F); }
 
 Hand AtBolt(float back, float lift) {
   return OnWeapon({0.06F, 0.08F + lift, 0.03F - back}, {-0.15F, 0.6F, 0.8F}, -kRight, 0.7F).Elbow({1, -0.9F, 0});
@@ -113,7 +112,8 @@ Clips GunClips() {
   return {
       Once("draw", Draw()),
       // The event is not in the loop, where it could turn the aim solver on while a reload is fading in.
-      Once("settle", Keys({{0, GunReady()}, {0.15F, GunReady().Lean(1)}, {0.4F, GunReady()}}), {{"RifleStandEvent", 0.05F}}),
+      Once("settle", Keys({{0, GunReady()}, {0.15F, GunReady().Lean(1)}, {0.4F, GunReady()}}),
+           {{"RifleStandEvent", 0.05F}}),
       Loop("ready", Idle(GunReady(), 3)),
       Once("raise", raise, {{"AimEvent", 0.1F}}),
       Loop("aim", Idle(aimed, 3.4F, 0.4F)),

@@ -23,8 +23,11 @@ Hand Blend(Hand a, Hand b, float t, const Pose& body, float side) {
   }
   // A free hand has no direction of its own to blend from.
   const float turn = a.loose == 1 ? 1 : b.loose == 1 ? 0 : t;
+  Vec3 at = glm::mix(a.at, b.at, t);
+  // A free hand swings round its shoulder.
+  if (a.IsFree()) at = Normalized(at) * glm::mix(Length(a.at), Length(b.at), t);
   return {a.space,
-          glm::mix(a.at, b.at, t),
+          at,
           glm::mix(a.curl, b.curl, t),
           glm::mix(a.fingers, b.fingers, turn),
           glm::mix(a.palm, b.palm, turn),
@@ -49,10 +52,8 @@ Pose Between(const std::vector<KeyPose>& keys, float time) {
   return Blend(from.pose, to->pose, Eased(to->ease, (time - from.time) / (to->time - from.time)));
 }
 
-bool IsFree(const Hand& hand) { return hand.space == Hand::Space::Shoulder; }
-
 void Swing(Hand& hand, Vec3 offset) {
-  if (IsFree(hand)) hand.at += offset;
+  if (hand.IsFree()) hand.at += offset;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ Motion Keys(std::vector<KeyPose> keys) {
             pose.head = Between(keys, time - kHeadLag * late).head;
             const Pose earlier = Between(keys, time - kHandLag * late);
             for (const auto hand : {&Pose::leftHand, &Pose::rightHand}) {
-              if (IsFree(pose.*hand) && IsFree(earlier.*hand)) pose.*hand = earlier.*hand;
+              if ((pose.*hand).IsFree() && (earlier.*hand).IsFree()) pose.*hand = earlier.*hand;
             }
             return pose;
           }};

@@ -28,6 +28,7 @@ struct Hand {
   float twist = 0;                 // turns the palm down when the arm is held out
 
   Hand Elbow(Vec3 direction) const;
+  bool IsFree() const { return space == Space::Shoulder; }
 };
 
 // The wrist, measured from its own shoulder with +X away from the body.

@@ -37,7 +37,7 @@ Quat Align(Vec3 from, Vec3 fromAcross, Vec3 to, Vec3 toAcross) {
 }  // namespace
 
 Hand InFigureSpace(Hand hand, const Pose& body, float side) {
-  if (hand.space == Hand::Space::Shoulder) hand.at = ShoulderOf(body, side) + OnSide(hand.at, side);
+  if (hand.IsFree()) hand.at = ShoulderOf(body, side) + OnSide(hand.at, side);
   if (hand.space == Hand::Space::Weapon) {
     const Placement weapon = WeaponOf(body);
     hand.at = weapon.position + weapon.rotation * hand.at;

@@ -32,13 +32,14 @@ Pose Crouched(const Pose& pose) { return pose.Shift({0, -0.07F, 0}).Lean(7); }
 std::vector<Character> Characters() {
   const Pose patrol = Relaxed(0.6F).Weapon({-0.07F, -0.3F, 0.22F}, {27, -62, 0}).Left(ForeEndHand());
   const Pose skyward = Relaxed(-1.2F).Weapon({0.15F, -0.14F, 0.22F}, {-80, 30, 0}).Left(OnHip(-0.21F));
-  const Pose overShoulder = Planted().Chest(-5, 8, 2).Head(-7, -8).Weapon({0.02F, 0.03F, 0.3F}, {-158, -12, 0});
+  const Pose overShoulder = Planted().Chest(-5, 8, 2).Head(-7, -8).Weapon({0.08F, -0.02F, 0.27F}, {-138, -6, 0});
   const Pose portArms = Planted().Weapon({-0.04F, -0.34F, 0.24F}, {-38, -72, 0}).Left(ForeEndHand());
   const Pose trailing = Relaxed(1).Head(5, -14).Weapon({0.1F, -0.56F, 0.14F}, {48, 8, 0});
   return {
       {"John", patrol, GunLowered()},
       {"Alice", skyward, GunRaised().Shift({-0.02F, 0, 0}).Head(0, -8, 5)},
-      {"Blake", overShoulder.Left(Free({0.12F, -0.5F, 0.06F}, 5, 20, 1)), GunReady().Jolt({0, -0.17F, -0.06F}, {0, -20, 0})},
+      {"Blake", overShoulder.Left(Free({0.12F, -0.5F, 0.06F}, 5, 20, 1)),
+       GunReady().Jolt({0, -0.17F, -0.06F}, {0, -20, 0})},
       {"Hawkins", portArms, Crouched(GunLowered())},
       {"Carter", trailing.Left(OnHip(-0.13F)), Crouched(GunRaised())},
   };
@@ -46,7 +47,8 @@ std::vector<Character> Characters() {
 
 // Looks the gun over, then settles into `pose`.
 Motion Entrance(const Pose& pose) {
-  const Pose checking = pose.Chest(7, 12).Head(22, -10, 4)
+  const Pose checking = pose.Chest(7, 12)
+                            .Head(22, -10, 4)
                             .Weapon({-0.05F, -0.27F, 0.3F}, {-22, -52, -25})
                             .Hands(ForeEndHand(), TriggerHand());
   return Keys({{0, checking.Jolt({0, -0.08F, -0.05F}, {40, 0, 25})},
@@ -80,7 +82,7 @@ Clips ShowcaseClips() {
     clips.push_back(Loop(character.name + "Alert", Idle(character.alert, 2.8F, 1.4F)));
     clips.push_back(Once(character.name + "Sweep", Sweep(character.alert)));
   }
-  clips.push_back(Loop("sniperAlert", Idle(GunRaised().Jolt({0.02F, 0, 0}, {-10, 0, 0}), 3.2F, 1.2F)));
+  clips.push_back(Loop("sniperAlert", Idle(GunRaised().Jolt({0, -0.02F, 0}, {6, -8, 0}), 3.2F, 1.2F)));
   return clips;
 }
 
