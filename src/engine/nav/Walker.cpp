@@ -1,0 +1,147 @@
+#include "engine/nav/Walker.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kHeight = 1.8F;
+constexpr float kAcceleration = 10;
+constexpr float kNeighbourRange = 1.5F;  // beyond the walker's own radius
+constexpr float kShortcutRange = 12;
+constexpr float kNearlyThere = 0.01F;
+constexpr float kLargestGoalShift = 1;
+constexpr size_t kCorridorCapacity = 255;  // polygons; the crowd extends a longer path as its end comes near
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
+
+using glm::make_vec3;
+
+void Store(Vec3 value, float* target) { std::copy_n(&value.x, 3, target); }
+
+int Join(dtCrowd& crowd, Vec3 point, const Gait& gait, Walker* walker) {
+  const dtCrowdAgentParams params{.radius = gait.radius,
+                                  .height = kHeight,
+                                  .maxAcceleration = kAcceleration,
+                                  .pathOptimizationRange = kShortcutRange,
+                                  .userData = walker};
+  return crowd.addAgent(&point.x, &params);
+}
+
+}  // namespace
+
+Walker::Walker(std::shared_ptr<Crowd> crowd, const NavSpot& spot, const Gait& gait)
+    : crowd(std::move(crowd)),
+      gait(gait),
+      index(Join(this->crowd->detour, spot.point, gait, this)),
+      agent(*this->crowd->detour.getEditableAgent(index)),
+      previous(Position()) {
+  this->crowd->walkers.push_back(this);
+}
+
+Walker::~Walker() {
+  crowd->detour.removeAgent(index);
+  std::erase(crowd->walkers, this);
+}
+
+Vec3 Walker::Position() const { return make_vec3(agent.npos); }
+
+Vec3 Walker::Velocity() const { return make_vec3(agent.vel); }
+
+void Walker::SetVelocity(Vec3 velocity) { Store(Flat(velocity), agent.vel); }
+
+void Walker::MoveCorridor(Vec3 to) {
+  agent.corridor.movePosition(&to.x, &Mesh().query, &Mesh().filter);
+  Store(make_vec3(agent.corridor.getPos()), agent.npos);
+}
+
+void Walker::Slide(Vec3 to) {
+  MoveCorridor(to);
+  previous = Position();
+}
+
+bool Walker::GoTo(Vec3 destination) {
+  const auto goal = Mesh().FindGoal(destination);
+  if (!goal) return false;
+  return ShiftGoal(*goal) || Follow(Mesh().FindPath({agent.corridor.getFirstPoly(), Position()}, *goal));
+}
+
+// Chasing someone moves the goal a little in every frame, which needs no new search.
+bool Walker::ShiftGoal(const NavSpot& goal) {
+  if (status != PathStatus::Complete) return false;
+  if (Distance(make_vec3(agent.corridor.getTarget()), goal.point) > kLargestGoalShift) return false;
+  if (agent.corridor.getPathCount() >= static_cast<int>(kCorridorCapacity / 2)) return false;
+  agent.corridor.moveTargetPosition(&goal.point.x, &Mesh().query, &Mesh().filter);
+  if (agent.corridor.getLastPoly() != goal.polygon) return false;
+  AimAt(goal);
+  return true;
+}
+
+bool Walker::Follow(const NavPath& path) {
+  if (path.status == PathStatus::None) return false;
+  const NavSpot end{path.polygons.back(), path.corners.back()};
+  const auto here = std::ranges::find(path.polygons, agent.corridor.getFirstPoly());
+  if (here == path.polygons.end()) {
+    NavPath fromHere = Mesh().FindPath({agent.corridor.getFirstPoly(), Position()}, end);
+    fromHere.status = std::min(fromHere.status, path.status);
+    return Follow(fromHere);
+  }
+  const auto ahead = std::span(here, path.polygons.end());
+  const auto held = ahead.first(std::min(ahead.size(), kCorridorCapacity));
+  Vec3 target;
+  Mesh().query.closestPointOnPoly(held.back(), &end.point.x, &target.x, nullptr);
+  agent.corridor.setCorridor(&target.x, held.data(), static_cast<int>(held.size()));
+  AimAt(end);
+  status = path.status;
+  return true;
+}
+
+// Bypasses the crowd's own queue of requests, which would answer some frames later.
+void Walker::AimAt(const NavSpot& end) {
+  agent.targetState = DT_CROWDAGENT_TARGET_VALID;
+  agent.targetRef = end.polygon;
+  Store(end.point, agent.targetPos);
+}
+
+void Walker::ResetPath() {
+  crowd->detour.resetMoveTarget(index);
+  agent.corridor.reset(agent.corridor.getFirstPoly(), agent.npos);
+  status = PathStatus::None;
+}
+
+float Walker::RemainingDistance() const {
+  if (status == PathStatus::None) return 0;
+  const Vec3 target = make_vec3(agent.corridor.getTarget());
+  const std::span polygons(agent.corridor.getPath(), agent.corridor.getPathCount());
+  const NavPath rest{.corners = Mesh().Corners(Position(), target, polygons)};
+  return rest.Length() + Length(Flat(make_vec3(agent.targetPos) - target));
+}
+
+bool Walker::HasArrived() const {
+  const float near = std::max(gait.stoppingDistance, kNearlyThere);
+  return Length(Flat(make_vec3(agent.targetPos) - Position())) <= near && RemainingDistance() <= near;
+}
+
+bool Walker::MustGiveWay() const {
+  return std::any_of(agent.neis, agent.neis + agent.nneis, [&](const dtCrowdNeighbour& neighbour) {
+    const dtCrowdAgent& other = *crowd->detour.getAgent(neighbour.idx);
+    return other.active && static_cast<const Walker*>(other.params.userData)->gait.priority <= gait.priority;
+  });
+}
+
+void Walker::BeforeStep() {
+  previous = Position();
+  standing = gait.stopped || gait.speed <= 0 || status == PathStatus::None || HasArrived();
+  givingWay = !standing && MustGiveWay();
+  agent.params.radius = gait.radius;
+  agent.params.collisionQueryRange = gait.radius + kNeighbourRange;
+  agent.params.maxSpeed = standing ? 0 : gait.speed;
+  agent.params.updateFlags = standing ? 0 : kSteering | (givingWay ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+  if (standing) SetVelocity(kZero);
+}
+
+// The crowd parts any two walkers that overlap. Only those who give way keep that push.
+void Walker::AfterStep(float seconds) {
+  if (!givingWay && agent.nneis > 0) MoveCorridor(previous + Velocity() * seconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Motion;
+class Volume;
+
+// Limbs pass through each other: that is cheap, and a ragdoll never bursts from a pose in which two overlap.
+inline constexpr int kObstacleGroup = 1;
+inline constexpr int kBodyGroup = 2;
+inline constexpr int kLimbGroup = 4;
+
+// All enabled colliders and moving bodies; private to the physics folder. Bullet's world holds only what takes part in
+// the simulation. Queries find the scenery through it, and all else by bounding spheres where it is at that moment.
+class PhysicsSpace {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+
+ public:
+  using Visit = std::function<void(Volume&)>;
+
+  PhysicsSpace();
+
+  void Add(Volume& volume);
+  void Remove(Volume& volume);
+  void Add(Motion& motion);
+  void Remove(Motion& motion);
+  // Has the next step work out again which collider belongs to which body.
+  void NoteChange() { changed = true; }
+
+  void Step();
+  void Present(float blend);
+
+  void ForSceneryAlong(const Ray& ray, float range, const Visit& visit);
+  void ForOthersNear(const Ray& ray, float range, float radius, const Visit& visit);
+  void ForAllNear(Vec3 center, float radius, const Visit& visit);
+  bool Touch(btCollisionObject& a, btCollisionObject& b, float gap);
+
+  const std::vector<Volume*>& PlainVolumes() const { return plain; }
+  const std::vector<Motion*>& Motions() const { return motions; }
+
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+ private:
+  struct Figure {
+    Ref<Object> root;    // the topmost limb
+    float reach = 0;  // in any pose, in the root's units
+    std::vector<Volume*> hitBoxes;
+  };
+
+  void AddHitBox(Volume& volume);
+  void PlaceNewScenery();
+  void Regroup();
+  void FindSupport();
+
+  std::vector<Volume*> plain;
+  std::vector<Volume*> scenery;
+  std::vector<Figure> figures;
+  std::vector<Motion*> motions;  // parents before their children
+  bool changed = false;
+  bool hasNewScenery = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/physics/PhysicsSpace.h"
+#include "engine/physics/Volume.h"
+
+namespace engine {
+namespace {
+
+struct SceneryFinder : btDbvt::ICollide {
+  explicit SceneryFinder(const PhysicsSpace::Visit& visit) : visit(visit) {}
+
+  using ICollide::Process;
+  void Process(const btDbvtNode* leaf) override {
+    const auto& proxy = *static_cast<const btBroadphaseProxy*>(leaf->data);
+    if (proxy.m_collisionFilterGroup != kObstacleGroup) return;
+    auto& volume = *static_cast<Volume*>(static_cast<btCollisionObject*>(proxy.m_clientObject)->getUserPointer());
+    if (volume.kind == Volume::Kind::Scenery) visit(volume);
+  }
+
+  const PhysicsSpace::Visit& visit;
+};
+
+struct TouchFinder : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    touching |= point.getDistance() <= m_closestDistanceThreshold;
+    return 0;
+  }
+
+  bool touching = false;
+};
+
+}  // namespace
+
+void PhysicsSpace::ForSceneryAlong(const Ray& ray, float range, const Visit& visit) {
+  PlaceNewScenery();
+  SceneryFinder finder(visit);
+  for (const btDbvt& tree : broadphase.m_sets) {
+    btDbvt::rayTest(tree.m_root, ToBullet(ray.origin), ToBullet(ray.At(range)), finder);
+  }
+}
+
+void PhysicsSpace::ForOthersNear(const Ray& ray, float range, float radius, const Visit& visit) {
+  const auto consider = [&](Volume* volume) {
+    volume->Refresh();
+    if (PassesNear(ray, range, volume->Center(), volume->Radius() + radius)) visit(*volume);
+  };
+  std::ranges::for_each(plain, consider);
+  for (const Figure& figure : figures) {
+    const Object* root = figure.root.Peek();
+    if (root && !PassesNear(ray, range, root->Position(), figure.reach * Largest(root->Scale()) + radius)) continue;
+    std::ranges::for_each(figure.hitBoxes, consider);
+  }
+}
+
+void PhysicsSpace::ForAllNear(Vec3 center, float radius, const Visit& visit) {
+  PlaceNewScenery();
+  SceneryFinder finder(visit);
+  for (const btDbvt& tree : broadphase.m_sets) {
+    tree.collideTV(tree.m_root, btDbvtVolume::FromCR(ToBullet(center), radius), finder);
+  }
+  ForOthersNear({center}, 0, radius, visit);
+}
+
+bool PhysicsSpace::Touch(btCollisionObject& a, btCollisionObject& b, float gap) {
+  TouchFinder finder;
+  finder.m_closestDistanceThreshold = gap;
+  world.contactPairTest(&a, &b, finder);
+  return finder.touching;
+}
+
+}  // namespace engine
