@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/framework/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -54,6 +56,8 @@ struct App::Services {
   Vibrator vibrator{real};
   LocalAnalytics analytics;
   Scheduler scheduler;
+  Physics physics;
+  Navigation navigation;
   Audio audio{real ? Mixer::OpenSoundCard() : nullptr};
   LocalAdverts adverts;
   World world;
@@ -93,6 +97,8 @@ void App::Simulate(float seconds) {
     s.input.BeginFrame();
   });
   Step("start", [&] { s.world.StartComponents(); });
+  Step("physics", [&] { s.physics.Update(); });
+  Step("navigation", [&] { s.navigation.Update(); });
   Step("update", [&] { s.world.UpdateComponents(); });
   Step("sequences", [&] { s.world.ResumeSequences(); });
   Step("scheduler", [&] { s.scheduler.Update(); });
