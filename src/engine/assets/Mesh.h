@@ -18,10 +18,24 @@ struct Vertex {
   Vec2 uv;
 };
 
+// `normal` may have any length.
+inline glm::i8vec4 PackNormal(Vec3 normal) {
+  constexpr float kTiny = 1e-20F;
+  return {normal * (127 / std::sqrt(glm::dot(normal, normal) + kTiny)), 0};
+}
+
 // The joints that move one vertex, heaviest first. The weights add up to 1.
 struct Influence {
   std::array<std::uint8_t, 4> joints{};
   Vec4 weights;
+};
+
+// A few consecutive triangles within a sphere, which are culled as one.
+struct Cluster {
+  std::uint32_t firstTriangle = 0;
+  std::uint32_t triangleCount = 0;
+  Vec3 center;
+  float radius = 0;
 };
 
 // A run of indices drawn with one material.
@@ -29,17 +43,21 @@ struct MeshPart {
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
   Material material;
-  Bounds bounds;
+  std::vector<Cluster> clusters;
 };
 
 // Triangles in the engine's space. For a triangle a, b, c, cross(b - a, c - a) points out of its front.
 struct Mesh {
+  // Works out the bounds, the planes and the parts' clusters from the rest.
+  void Survey();
+
   std::string name;
   std::vector<Vertex> vertices;
   std::vector<Influence> influences;  // one for each vertex, or none
   std::vector<std::uint32_t> indices;
   std::vector<MeshPart> parts;
   Bounds bounds;
+  std::vector<Vec4> planes;  // of each triangle: the dot product with (point, 1) is positive in front of it
   std::shared_ptr<const Mesh> far;  // the coarser stand-in, if there is one
 };
 

@@ -1,0 +1,83 @@
+#include "engine/assets/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 4096;
+constexpr int kRgbaBytes = 4;
+
+}  // namespace
+
+Texture::Texture(Size size, Format format, std::vector<std::uint8_t> pixels)
+    : size(size), format(format), pixels(std::move(pixels)), atlas(this->pixels.empty()) {
+  if (std::min(size.x, size.y) < 1) Fail("a texture cannot be {} x {} pixels", size.x, size.y);
+  const std::size_t bytes = std::size_t(size.x) * size.y * BytesPerPixel();
+  if (atlas) this->pixels.resize(bytes);
+  if (this->pixels.size() != bytes) Fail("{} bytes do not fill a {} x {} texture", this->pixels.size(), size.x, size.y);
+}
+
+int Texture::BytesPerPixel() const {
+  if (format == Format::Target) return 0;
+  return format == Format::Rgba ? kRgbaBytes : 1;
+}
+
+Color Texture::At(int x, int y) const {
+  if (format == Format::Target || x < 0 || y < 0 || x >= size.x || y >= size.y) return kClear;
+  const std::uint8_t* pixel = &pixels[(std::size_t(y) * size.x + x) * BytesPerPixel()];
+  const auto channel = [pixel](int i) { return float(pixel[i]) / 255; };
+  if (format == Format::Coverage) return kWhite.WithAlpha(channel(0));
+  return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows) {
+  const Size end = corner + extent;
+  const std::size_t rowBytes = std::size_t(extent.x) * BytesPerPixel();
+  if (std::min({corner.x, corner.y, extent.x, extent.y, size.x - end.x, size.y - end.y}) < 0 ||
+      rows.size() != rowBytes * extent.y) {
+    Fail("cannot write {} x {} pixels at {}, {} of a {} x {} texture", extent.x, extent.y, corner.x, corner.y, size.x, size.y);
+  }
+  for (int y = 0; y < extent.y; ++y) {
+    const std::size_t place = (std::size_t(corner.y + y) * size.x + corner.x) * BytesPerPixel();
+    std::copy_n(rows.data() + y * rowBytes, rowBytes, pixels.data() + place);
+  }
+  writtenRows.emplace_back(corner.y, end.y);
+}
+
+std::pair<int, int> Texture::RowsChangedSince(int revision) const {
+  std::pair rows(size.y, 0);
+  for (const auto& [first, end] : std::span(writtenRows).subspan(revision)) {
+    rows = {std::min(rows.first, first), std::max(rows.second, end)};
+  }
+  return rows;
+}
+
+void Texture::Save(const std::filesystem::path& file) const {
+  if (format != Format::Rgba || stbi_write_png(file.c_str(), size.x, size.y, kRgbaBytes, pixels.data(), 0) == 0) {
+    Fail("{}: cannot write the picture", file.string());
+  }
+}
+
+TexturePtr MakeRenderTexture(Size size) {
+  if (std::max(size.x, size.y) > kLargestSide) Fail("a render texture cannot be {} x {} pixels", size.x, size.y);
+  return std::make_shared<Texture>(size, Texture::Format::Target);
+}
+
+TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source) {
+  Size size;
+  int channels = 0;
+  // The header is read on its own first, so that a damaged one cannot ask for gigabytes.
+  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels) == 0) Fail("{}: not a picture", source);
+  if (std::max(size.x, size.y) > kLargestSide) Fail("{}: wider or taller than {} pixels", source, kLargestSide);
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels, kRgbaBytes), stbi_image_free);
+  if (!decoded) Fail("{}: the picture is damaged", source);
+  const std::size_t bytes = std::size_t(size.x) * size.y * kRgbaBytes;
+  return std::make_shared<Texture>(size, Texture::Format::Rgba, std::vector(decoded.get(), decoded.get() + bytes));
+}
+
+}  // namespace engine
