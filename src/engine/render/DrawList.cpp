@@ -1,0 +1,120 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+// A stand-in takes over where half the view's height is more than this many metres.
+constexpr float kFigureDetail = 5;
+constexpr float kSceneryDetail = 18;
+
+Vertex Skin(Vertex vertex, const Influence& influence, std::span<const Mat4> joints) {
+  const Vec3 p = vertex.position;
+  const Vec3 n = vertex.normal;
+  Vec4 position;
+  Vec4 normal;
+  for (int i = 0; i < 4 && influence.weights[i] > 0; ++i) {
+    const Mat4& joint = joints[influence.joints[i]];
+    position += (joint[0] * p.x + joint[1] * p.y + joint[2] * p.z + joint[3]) * influence.weights[i];
+    normal += (joint[0] * n.x + joint[1] * n.y + joint[2] * n.z) * influence.weights[i];
+  }
+  vertex.position = position;
+  vertex.normal = PackNormal(normal);
+  return vertex;
+}
+
+}  // namespace
+
+void DrawList::Begin(const Viewpoint& viewpoint, Purpose newPurpose) {
+  view = viewpoint;
+  purpose = newPurpose;
+  viewProjection = view.ViewProjection();
+  frustum = Frustum(viewProjection);
+  opaque.clear();
+  translucent.clear();
+  skinned.clear();
+  indexCount = 0;
+}
+
+void DrawList::Add(const Drawable& drawable) {
+  if (!Sees(drawable.bounds)) return;
+  const float distance = drawable.bounds.DistanceTo(view.position);
+  const MeshPtr& mesh = Detail(drawable, distance);
+  indices.resize(std::max(indices.size(), indexCount + mesh->indices.size()));
+  // Boxes that hold the eye are all at distance 0: the smaller, such as a figure above the ground, goes first.
+  const float order = distance + Length(drawable.bounds.HalfSize());
+  if (drawable.joints.empty()) {
+    AddRigid(drawable, mesh, order);
+  } else {
+    AddSkinned(drawable, *mesh, order);
+  }
+}
+
+const MeshPtr& DrawList::Detail(const Drawable& drawable, float distance) const {
+  const bool coarse = purpose == Purpose::Picture
+                          ? view.HalfExtentAt(distance).y > (drawable.figure ? kFigureDetail : kSceneryDetail)
+                          : purpose == Purpose::FigureShadows;
+  return coarse && drawable.mesh->far ? drawable.mesh->far : drawable.mesh;
+}
+
+// Without a branch, which would be guessed wrong half of the time.
+inline void DrawList::Keep(bool visible, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  std::uint32_t* next = indices.data() + indexCount;
+  next[0] = a;
+  next[1] = b;
+  next[2] = c;
+  indexCount += 3 * std::size_t(visible);
+}
+
+template <class Select>
+void DrawList::AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, Select select) {
+  draw.figure = drawable.figure;
+  for (std::size_t i = 0; i < mesh.parts.size(); ++i) {
+    const MeshPart& part = mesh.parts[i];
+    draw.material = &drawable.materials[std::min(i, drawable.materials.size() - 1)];
+    const bool solid = draw.material->blend == Blend::Opaque;
+    if (!solid && purpose != Purpose::Picture) continue;
+    draw.firstIndex = int(indexCount);
+    // Scenery leaves out the faces that nobody sees, so either side of the rest has to stop the sun.
+    select(part, draw.material->twoSided || purpose == Purpose::SceneryShadows);
+    draw.indexCount = int(indexCount) - draw.firstIndex;
+    if (draw.indexCount > 0) (solid ? opaque : translucent).push_back(draw);
+  }
+}
+
+void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float distance) {
+  const Frustum local(viewProjection * drawable.matrix);
+  const Vec4 origin = glm::inverse(drawable.matrix) * view.Origin();
+  const std::uint32_t* corners = mesh->indices.data();
+  const Vec4* planes = mesh->planes.data();
+  AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance}, [&](const MeshPart& part, bool both) {
+    for (const Cluster& cluster : part.clusters) {
+      if (!local.Touches(cluster.center, cluster.radius)) continue;
+      for (std::size_t i = cluster.firstTriangle, end = i + cluster.triangleCount; i < end; ++i) {
+        Keep(both || glm::dot(planes[i], origin) > 0, corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+      }
+    }
+  });
+}
+
+void DrawList::AddSkinned(const Drawable& drawable, const Mesh& mesh, float distance) {
+  const auto base = std::uint32_t(skinned.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) skinned.push_back(Skin(mesh.vertices[i], mesh.influences[i], drawable.joints));
+
+  const bool mirrored = glm::determinant(glm::mat3(drawable.joints.front())) < 0;
+  const Vec4 origin = mirrored ? -view.Origin() : view.Origin();
+  AddParts(drawable, mesh, {.distance = distance}, [&](const MeshPart& part, bool both) {
+    for (std::size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+      const glm::uvec3 corner = glm::uvec3(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]) + base;
+      const Vec3 a = skinned[corner.x].position;
+      const Vec3 normal = glm::cross(skinned[corner.y].position - a, skinned[corner.z].position - a);
+      Keep(both || glm::dot(normal, Vec3(origin) - a * origin.w) > 0, corner.x, corner.y, corner.z);
+    }
+  });
+}
+
+void DrawList::Sort() {
+  std::ranges::stable_sort(opaque, std::less(), &Draw::distance);
+  std::ranges::stable_sort(translucent, std::greater(), &Draw::distance);
+}
+
+}  // namespace engine

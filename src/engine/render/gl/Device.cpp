@@ -1,0 +1,90 @@
+#include "engine/render/gl/Device.h"
+
+#include <bit>
+
+namespace engine::gl {
+namespace {
+
+void SendRows(const Texture& texture, int first, int end) {
+  const Size size = texture.Dimensions();
+  const std::size_t rowBytes = texture.Pixels().size() / size.y;
+  const GLenum format = texture.PixelFormat() == Texture::Format::Coverage ? GL_RED : GL_RGBA;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, format, GL_UNSIGNED_BYTE, texture.Pixels().data() + first * rowBytes);
+  if (!texture.IsAtlas()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+TextureName Create(const Texture& texture) {
+  const Size size = texture.Dimensions();
+  const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
+  const int levels = texture.IsAtlas() ? 1 : int(std::bit_width(unsigned(std::max(size.x, size.y))));
+  TextureName name = MakeTexture(coverage ? GL_R8 : GL_RGBA8, size, levels);
+  if (coverage) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  if (texture.PixelFormat() != Texture::Format::Target) SendRows(texture, 0, size.y);
+  return name;
+}
+
+}  // namespace
+
+GLuint Device::Upload(const TexturePtr& texture) {
+  auto entry = textures.find(texture);
+  if (entry == textures.end()) entry = textures.emplace(texture, TextureCopy{Create(*texture), texture->Revision()}).first;
+  TextureCopy& copy = entry->second;
+  if (copy.revision != texture->Revision()) {
+    const auto [first, end] = texture->RowsChangedSince(std::exchange(copy.revision, texture->Revision()));
+    Bind(kPictureUnit, copy.name, 0);
+    SendRows(*texture, first, end);
+  }
+  return copy.name;
+}
+
+GLuint Device::Upload(const MeshPtr& mesh) {
+  const auto [entry, added] = meshes.try_emplace(mesh);
+  if (added) Fill<Vertex>(GL_ARRAY_BUFFER, entry->second, mesh->vertices, GL_STATIC_DRAW);
+  return entry->second;
+}
+
+void Device::Sweep() {
+  const auto gone = [](const auto& entry) { return entry.first.expired(); };
+  std::erase_if(textures, gone);
+  std::erase_if(meshes, gone);
+}
+
+void Device::BindPicture(const TexturePtr& texture, Wrap wrap) {
+  Bind(kPictureUnit, Upload(texture ? texture : white), wrap == Wrap::Repeat ? repeating : clamping);
+}
+
+void Device::Load(const DrawList& list) {
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices, list.Indices());
+  Fill(GL_ARRAY_BUFFER, skinned, list.SkinnedVertices());
+}
+
+void Device::Draw(const DrawList::Draw& draw) {
+  glBindBuffer(GL_ARRAY_BUFFER, draw.mesh ? Upload(draw.mesh) : GLuint(skinned));
+  SetAttributes(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                 {4, GL_BYTE, offsetof(Vertex, normal)},
+                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                 {2, GL_FLOAT, offsetof(Vertex, uv)}});
+  glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(draw.firstIndex * sizeof(GLuint)));
+  Count(draw.indexCount);
+}
+
+void Device::DrawTriangles(int firstVertex, int vertexCount) {
+  glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+  Count(vertexCount);
+}
+
+void Device::DrawScreen() {
+  SetAttributes(0, {});
+  DrawTriangles(0, 3);
+}
+
+void Device::Count(int vertexCount) {
+  stats.triangles += vertexCount / 3;
+  ++stats.drawCalls;
+}
+
+}  // namespace engine::gl

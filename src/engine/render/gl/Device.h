@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/Shot.h"
+#include "engine/render/gl/Gl.h"
+
+namespace engine::gl {
+
+// What all passes share: the driver's copies of textures and meshes, and the draw calls, which it counts.
+class Device {
+ public:
+  enum class Wrap { Repeat, Clamp };
+
+  // Uploads whatever is new in it.
+  GLuint Upload(const TexturePtr& texture);
+  GLuint Upload(const MeshPtr& mesh);
+  // Drops the copies of what no longer exists.
+  void Sweep();
+
+  // No texture is white.
+  void BindPicture(const TexturePtr& texture, Wrap wrap);
+  // Once before the list's draws.
+  void Load(const DrawList& list);
+  void Draw(const DrawList::Draw& draw);
+  void DrawTriangles(int firstVertex, int vertexCount);
+  void DrawScreen();
+
+  RenderStats stats;
+
+ private:
+  struct TextureCopy {
+    TextureName name;
+    int revision = 0;
+  };
+
+  template <class Asset, class Copy>
+  using Copies = std::map<std::weak_ptr<const Asset>, Copy, std::owner_less<>>;
+
+  void Count(int vertexCount);
+
+  Copies<Texture, TextureCopy> textures;
+  Copies<Mesh, BufferName> meshes;
+  BufferName indices;
+  BufferName skinned;
+  SamplerName repeating = MakeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
+  SamplerName clamping = MakeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+  // With a mipmap like any other picture, so that a driver needs no further variant of a shader for it.
+  TexturePtr white = std::make_shared<Texture>(Size(2), Texture::Format::Rgba, std::vector<std::uint8_t>(16, 255));
+};
+
+}  // namespace engine::gl

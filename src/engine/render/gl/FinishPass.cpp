@@ -1,0 +1,52 @@
+#include "engine/render/gl/FinishPass.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kBlurShrink = 2;
+constexpr float kWidestBlur = 0.011F;  // of the picture's height
+constexpr float kApertureGain = 3.5F;
+
+Size BlurSize(Size size) { return glm::max(size / kBlurShrink, 1); }
+
+// Stored depth is linear in 1 / distance.
+Vec4 LensValues(const Lens& lens, const Viewpoint& view) {
+  const float atNear = lens.focusDistance / view.nearPlane;
+  const float atFar = lens.focusDistance / view.farPlane;
+  return {atFar - atNear, atNear, lens.aperture * kApertureGain, 0};
+}
+
+}  // namespace
+
+Canvas::Canvas(Size size)
+    : color(MakeTexture(GL_RGBA8, size)),
+      depth(MakeTexture(GL_DEPTH_COMPONENT24, size)),
+      blurred(MakeTexture(GL_RGBA8, BlurSize(size))),
+      scene(size, color, depth),
+      blur(BlurSize(size), blurred, 0) {}
+
+void FinishPass::Blur(const Shot& shot, const Canvas& canvas) {
+  canvas.blur.Use();
+  SetState(Depth::Ignore, false);
+  Bind(kPictureUnit, canvas.color, smooth);
+  blur.Use();
+  blur.Set("radius", Vec4(float(shot.size.y) / float(shot.size.x), 1, 0, 0) * (shot.lens->blurAmount * kWidestBlur));
+  device.DrawScreen();
+}
+
+void FinishPass::Draw(const Shot& shot, const Canvas& canvas) {
+  SetState(Depth::Ignore, shot.overEarlier);
+  Bind(kPictureUnit, canvas.color, smooth);
+  Bind(kBlurredUnit, canvas.blurred, smooth);
+  Bind(kDepthUnit, canvas.depth, exact);
+  const Program& program = shot.material ? filtered : shot.lens ? focused : plain;
+  const ScreenMaterial material = shot.material.value_or(ScreenMaterial());
+  program.Use();
+  program.Set("pixel", Vec4(1.0F / Vec2(shot.size), 0, 0));
+  program.Set("lens", LensValues(shot.lens.value_or(Lens()), shot.meshes.View()));
+  program.Set("tint", ToVec4(material.tint));
+  program.Set("effect", Vec4(material.saturation, material.vignette, material.zoomBlur, 0));
+  device.DrawScreen();
+}
+
+}  // namespace engine::gl

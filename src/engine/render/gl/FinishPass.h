@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/Program.h"
+
+namespace engine::gl {
+
+// Where a shot is drawn before it is finished.
+struct Canvas {
+  explicit Canvas(Size size);
+
+  TextureName color;
+  TextureName depth;
+  TextureName blurred;
+  Target scene;
+  Target blur;
+  int idleFrames = 0;
+};
+
+// Edge smoothing, depth of field, the screen material and scaling, in one pass.
+class FinishPass {
+ public:
+  explicit FinishPass(Device& device) : device(device) {}
+
+  // Before Draw, for a shot with a lens.
+  void Blur(const Shot& shot, const Canvas& canvas);
+  // Into the target in use.
+  void Draw(const Shot& shot, const Canvas& canvas);
+
+ private:
+  Device& device;
+  Program blur{"Screen", "Blur"};
+  Program plain{"Screen", "Finish"};
+  Program focused{"Screen", "Finish", {"FOCUS"}};
+  Program filtered{"Screen", "Finish", {"FOCUS", "MATERIAL"}};
+  SamplerName smooth = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  SamplerName exact = MakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
+};
+
+}  // namespace engine::gl

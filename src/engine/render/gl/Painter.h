@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Overlay.h"
+#include "engine/render/gl/FinishPass.h"
+#include "engine/render/gl/ScenePass.h"
+
+namespace engine::gl {
+
+// Turns shots and the overlay into pixels. It needs a current context for as long as it lives.
+class Painter {
+ public:
+  void Upload(const TexturePtr& texture) { device.Upload(texture); }
+
+  void BeginFrame(Size screenSize);
+  void ClearScreen();
+  void PaintSceneryShadows(const DrawList& casters);
+  void PaintFigureShadows(const DrawList& casters);
+  void Paint(Shot& shot);
+  void Paint(const Overlay& overlay);
+
+  const RenderStats& Stats() const { return device.stats; }
+  // Of a render texture, or else of the screen. Waits until it is drawn.
+  Texture ReadPixels(const TexturePtr& target);
+
+ private:
+  // The pipeline of the 3D world, which a first screen of flat pictures need not wait for.
+  struct Passes {
+    explicit Passes(Device& device);
+
+    ShadowMap sceneryMap;
+    ShadowMap figureMap;
+    ScenePass scene;
+    FinishPass finish;
+  };
+
+  Passes& WorldPasses();
+  Canvas& CanvasOf(Size size);
+  // A render texture is drawn into for as long as the result lives.
+  std::optional<Target> Use(const TexturePtr& target);
+
+  Device device;
+  Size screen;
+  std::optional<Passes> passes;
+  std::map<std::pair<int, int>, Canvas> canvases;
+  Program flat{"Overlay", "Overlay"};
+  BufferName flatVertices;
+};
+
+}  // namespace engine::gl
