@@ -57,7 +57,8 @@ void main() {
 #else
   float glow = max(finish.z, 1.0 - color.a);
 #endif
-  vec3 paint = color.rgb * tint.rgb;
+  // Metal takes its colour from the tint, and keeps only the light and dark of what it covers.
+  vec3 paint = mix(color.rgb, vec3(min(0.6 + 0.7 * Luma(color.rgb), 1.0)), finish.y) * tint.rgb;
   rim *= paint * 0.7 + 0.3 * tint.rgb;
   vec3 sun = sunLight.rgb * direct;
   inSun = vec4(mix(paint * Expose(ambient + sun) + rim, paint, glow), FogAt(point));

@@ -18,7 +18,7 @@ MeshPtr LoadMesh(const std::string& address);
 
 // The textures in memory, those of models included.
 std::vector<TexturePtr> LoadedTextures();
-// Forgets every file of which nothing is in use.
+// Forgets every file that nobody holds and that has not been asked for since the last call.
 void ReleaseUnusedAssets();
 
 }  // namespace engine

@@ -37,7 +37,7 @@ tinygltf::Model Parse(std::span<const std::uint8_t> glb) {
   CheckContainer(glb);
   tinygltf::TinyGLTF parser;
   parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
-  // Images are decoded later, once their place in the buffer has been checked; no other file is ever opened.
+  // Images are decoded later, once their place in the buffer has been checked, and the parser opens no file.
   parser.SetImageLoader([](auto...) { return true; }, nullptr);
   parser.SetFsCallbacks({});
   tinygltf::Model file;
@@ -149,8 +149,8 @@ GltfAnimation ReadAnimation(const tinygltf::Model& file, const tinygltf::Animati
   return animation;
 }
 
-Gltf Convert(const tinygltf::Model& file) {
-  Gltf model{.meshes = gltf::ReadMeshes(file)};
+Gltf Convert(const tinygltf::Model& file, const std::filesystem::path& folder) {
+  Gltf model{.meshes = gltf::ReadMeshes(file, folder)};
   for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(file, skin));
   for (const auto& node : file.nodes) model.nodes.push_back(ReadNode(node, model));
   LinkNodes(model);
@@ -162,7 +162,7 @@ Gltf Convert(const tinygltf::Model& file) {
 
 Gltf ReadGltf(std::span<const std::uint8_t> glb, std::string_view source) {
   try {
-    return Convert(Parse(glb));
+    return Convert(Parse(glb), std::filesystem::path(source).parent_path());
   } catch (const std::exception& error) {
     Fail("{}: {}", source, error.what());
   }

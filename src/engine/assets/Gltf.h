@@ -55,7 +55,7 @@ struct Gltf {
 
 using GltfPtr = std::shared_ptr<const Gltf>;
 
-// Throws for a damaged file, naming `source`.
+// `source` is its name as an asset, from which pictures outside it are found. Throws for a damaged file.
 Gltf ReadGltf(std::span<const std::uint8_t> glb, std::string_view source);
 
 }  // namespace engine

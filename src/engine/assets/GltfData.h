@@ -30,7 +30,7 @@ std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& file, int index);
 // A list of up to four numbers; `fill` when it is absent.
 Vec4 ReadNumbers(const std::vector<double>& numbers, Vec4 fill);
 
-// Each with its stand-in attached.
-std::vector<MeshPtr> ReadMeshes(const tinygltf::Model& file);
+// Each with its stand-in attached. Pictures outside the file are assets, looked for from `folder`.
+std::vector<MeshPtr> ReadMeshes(const tinygltf::Model& file, const std::filesystem::path& folder);
 
 }  // namespace engine::gltf

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/color_space.hpp>
 
+#include "engine/assets/AssetCache.h"
 #include "engine/assets/GltfData.h"
 
 namespace engine::gltf {
@@ -29,9 +30,10 @@ float Extra(const tinygltf::Material& material, const char* name) {
 
 class MeshReader {
  public:
-  explicit MeshReader(const tinygltf::Model& file) : file(file) {
+  MeshReader(const tinygltf::Model& file, const std::filesystem::path& folder) : file(file) {
     for (const auto& image : file.images) {
-      images.push_back(DecodeTexture(ViewBytes(file, image.bufferView), fmt::format("image {}", images.size())));
+      images.push_back(image.uri.empty() ? DecodeTexture(ViewBytes(file, image.bufferView), fmt::format("image {}", images.size()))
+      : LoadTexture((folder / image.uri).lexically_normal().replace_extension()));
     }
   }
 
@@ -133,8 +135,8 @@ class MeshReader {
 
 }  // namespace
 
-std::vector<MeshPtr> ReadMeshes(const tinygltf::Model& file) {
-  const MeshReader reader(file);
+std::vector<MeshPtr> ReadMeshes(const tinygltf::Model& file, const std::filesystem::path& folder) {
+  const MeshReader reader(file, folder);
   std::vector<std::shared_ptr<Mesh>> meshes;
   std::unordered_map<std::string, MeshPtr> byName;
   for (const auto& source : file.meshes) byName[source.name] = meshes.emplace_back(reader.Read(source));

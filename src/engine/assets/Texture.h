@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Value;
+
 // A picture in memory. Rows run from the top, so texture coordinate (0, 0) is the top left corner.
 class Texture {
  public:
@@ -51,6 +53,9 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+// In a template: "Textures/Smoke".
+void Read(const Value& value, TexturePtr& out);
 
 // For Camera::target. What the camera leaves empty stays transparent.
 TexturePtr MakeRenderTexture(Size size);

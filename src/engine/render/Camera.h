@@ -1,10 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Enum.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
+#include "engine/render/ScreenEffects.h"
+#include "engine/render/Viewpoint.h"
 
 namespace engine {
 
@@ -13,11 +15,12 @@ NAMED_ENUM(Background, Sky, Color, Keep);
 
 // Draws what it sees to the screen or into a texture. Screen and viewport points start at the bottom left, and their z
 // is the depth in front of the camera, negative behind it.
-class Camera final : public Component {
+class Camera final : public Listed<Camera> {
  public:
+  // The one that shows the world on the screen; empty when none does.
+  static Ref<Camera> OnScreen();
+
   void Describe(Fields& fields) override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   Vec3 WorldToViewport(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
@@ -29,9 +32,7 @@ class Camera final : public Component {
 
   // Of the target, else of the window, whatever the resolution scale.
   Size PixelSize() const;
-  Mat4 ViewProjection() const;
-  // Half the width and height of what is in view at that depth.
-  Vec2 HalfExtent(float depth) const;
+  Viewpoint View() const;
 
   float fieldOfView = 60;  // vertical
   bool orthographic = false;
@@ -39,12 +40,19 @@ class Camera final : public Component {
   float nearPlane = 0.2F;
   float farPlane = 400;
   int order = 0;               // higher draws later
-  std::uint32_t layers = ~0U;  // a mask
+  LayerMask layers;
   Background background = Background::Sky;
   Color backgroundColor = kClear;
   // Lights of its own that turn with the camera, in place of the weather, its fog and its shadows.
   bool studio = false;
   TexturePtr target;  // from MakeRenderTexture; none: the screen
+  std::optional<ScreenMaterial> screenMaterial;
+};
+
+// Blurs what is out of focus in the picture of the camera on the same object.
+class DepthOfField final : public Component, public Lens {
+ public:
+  void Describe(Fields& fields) override;
 };
 
 }  // namespace engine

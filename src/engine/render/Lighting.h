@@ -37,10 +37,14 @@ struct SkyLook {
 };
 
 struct PointLook {
-  Vec3 position;
-  Color color = kBlack;
+  Color color = kWhite;
   float intensity = 1;
   float range = 5;  // metres
+};
+
+struct PlacedLight {
+  Vec3 position;
+  PointLook look{.intensity = 0};
 };
 
 // All that lights one camera's picture.
@@ -51,7 +55,7 @@ struct Lighting {
   SunLook sun;
   Vec3 toSun = kUp;
   SkyLook sky;
-  std::array<PointLook, kPointLights> points;
+  std::array<PlacedLight, kPointLights> points;
   float vignette = 0;
 };
 

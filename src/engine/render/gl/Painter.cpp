@@ -6,6 +6,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int kCanvasIdleFrames = 30;
+constexpr int kWarmUpPixels = 6;  // not a power of two, as no screen is
 
 }  // namespace
 
@@ -13,6 +14,25 @@ Painter::Passes::Passes(Device& device)
     : sceneryMap(kSceneryShadows.texels), figureMap(kFigureShadows.texels), scene(device), finish(device) {}
 
 Painter::Passes& Painter::WorldPasses() { return passes ? *passes : passes.emplace(device); }
+
+void Painter::WarmUp() {
+  auto triangle = std::make_shared<Mesh>(Mesh{.vertices = {{kForward}, {kForward + kUp}, {kOne}}, .indices = {0, 1, 2}, .parts = {{0, 3}}});
+  triangle->Survey();
+  const MeshPtr mesh = triangle;
+  const std::array<Material, 4> materials{{{}, {.texture = MakeBlob()}, {.shine = 1}, {.blend = Blend::Transparent}}};
+  Shot shot{.size = Size(kWarmUpPixels)};
+  shot.meshes.Begin({}, DrawList::Purpose::Picture);
+  for (const Material& material : materials) shot.meshes.Add({.mesh = mesh, .materials = {&material, 1}, .bounds = mesh->bounds});
+  shot.effects.Add({}, std::array{Billboard{kForward}});
+
+  PaintFigureShadows(shot.meshes);
+  Paint(shot);
+  shot.figureShadows = true;
+  shot.lens.emplace();
+  Paint(shot);
+  shot.material.emplace();
+  Paint(shot);
+}
 
 void Painter::BeginFrame(Size screenSize) {
   screen = screenSize;

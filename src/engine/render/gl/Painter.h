@@ -11,6 +11,9 @@ class Painter {
  public:
   void Upload(const TexturePtr& texture) { device.Upload(texture); }
 
+  // A driver compiles a shader only when it first draws with it, so this draws with each.
+  void WarmUp();
+
   void BeginFrame(Size screenSize);
   void ClearScreen();
   void PaintSceneryShadows(const DrawList& casters);

@@ -1,6 +1,6 @@
 #include "engine/render/gl/Program.h"
 
-#include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/CloudNoise.h"
+#include "engine/render/GeneratedTextures.h"
 #include "engine/render/gl/ShadowMap.h"
 
 namespace engine::gl {

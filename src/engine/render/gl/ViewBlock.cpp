@@ -39,9 +39,9 @@ ViewBlock::ViewBlock(const Shot& shot, const Mat4& toSceneryMap, const Mat4& toF
   fogRange = FogRange(lighting.air);
   vignette = Vec4(2.0F / Vec2(shot.size), lighting.vignette, 0);
   for (std::size_t i = 0; i < pointPlace.size(); ++i) {
-    const PointLook& point = lighting.points[i];
+    const auto& [position, point] = lighting.points[i];
     const float range = std::max(point.range, kShortest);
-    pointPlace[i] = Vec4(point.position, 1 / (range * range));
+    pointPlace[i] = Vec4(position, 1 / (range * range));
     pointLight[i] = Light(point.color, point.intensity);
   }
 }

@@ -1,4 +1,4 @@
-#include "engine/render/CloudNoise.h"
+#include "engine/render/GeneratedTextures.h"
 
 namespace engine {
 namespace {
@@ -48,6 +48,16 @@ TexturePtr MakeCloudNoise() {
     pixels.insert(pixels.end(), {byte(density[i]), byte((density[i] - towardsLight) * kRelief), 0, 255});
   }
   return std::make_shared<Texture>(Size(kSide), Texture::Format::Rgba, std::move(pixels));
+}
+
+TexturePtr MakeBlob() {
+  constexpr int kBlobSide = 64;
+  std::vector<std::uint8_t> pixels;
+  for (int i = 0; i < kBlobSide * kBlobSide; ++i) {
+    const float outward = glm::length(Vec2(i % kBlobSide, i / kBlobSide) / ((kBlobSide - 1) / 2.0F) - 1.0F);
+    pixels.insert(pixels.end(), {255, 255, 255, std::uint8_t(255 * (1 - glm::smoothstep(0.15F, 0.95F, outward)))});
+  }
+  return std::make_shared<Texture>(Size(kBlobSide), Texture::Format::Rgba, std::move(pixels));
 }
 
 }  // namespace engine

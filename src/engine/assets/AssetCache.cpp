@@ -1,0 +1,92 @@
+#include "engine/assets/AssetCache.h"
+
+#include "engine/core/Document.h"
+#include "engine/core/Files.h"
+#include "engine/core/PerRun.h"
+
+namespace engine {
+namespace {
+
+template <class Asset>
+class Shelf {
+ public:
+  using Pointer = std::shared_ptr<const Asset>;
+
+  template <class Decode>
+  Pointer Get(const std::string& file, Decode decode) {
+    if (!assets.contains(file)) {
+      const std::string bytes = ReadAsset(file);
+      assets[file] = {decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file)};
+    }
+    Entry& entry = assets[file];
+    entry.wanted = true;
+    return entry.asset;
+  }
+
+  void Release() {
+    std::erase_if(assets, [](const auto& item) { return !item.second.wanted && item.second.asset.use_count() == 1; });
+    for (auto& [file, entry] : assets) entry.wanted = false;
+  }
+
+  std::vector<Pointer> All() const {
+    std::vector<Pointer> all;
+    for (const auto& [file, entry] : assets) all.push_back(entry.asset);
+    return all;
+  }
+
+ private:
+  struct Entry {
+    Pointer asset;
+    bool wanted = false;
+  };
+
+  std::map<std::string, Entry> assets;
+};
+
+PerRun<Shelf<Texture>> textures;
+PerRun<Shelf<Gltf>> models;
+
+}  // namespace
+
+TexturePtr LoadTexture(const std::string& path) { return textures->Get(path + ".png", DecodeTexture); }
+
+void Read(const Value& value, TexturePtr& out) {
+  const std::string& path = value.Text();
+  try {
+    out = LoadTexture(path);
+  } catch (const EngineError& error) {
+    value.Reject(error.what());
+  }
+}
+
+GltfPtr LoadGltf(const std::string& path) {
+  return models->Get(path + ".glb", [](auto bytes, const std::string& file) { return std::make_shared<const Gltf>(ReadGltf(bytes, file)); });
+}
+
+MeshPtr LoadMesh(const std::string& address) {
+  const std::size_t mark = address.find('#');
+  const GltfPtr model = LoadGltf("Models/" + address.substr(0, mark));
+  for (const MeshPtr& mesh : model->meshes) {
+    if (mark == std::string::npos || mesh->name == address.substr(mark + 1)) return mesh;
+  }
+  Fail("there is no mesh \"{}\"", address);
+}
+
+std::vector<TexturePtr> LoadedTextures() {
+  std::vector<TexturePtr> all = textures->All();
+  for (const GltfPtr& model : models->All()) {
+    for (const MeshPtr& mesh : model->meshes) {
+      for (const MeshPart& part : mesh->parts) {
+        if (part.material.texture) all.push_back(part.material.texture);
+      }
+    }
+  }
+  return all;
+}
+
+void ReleaseUnusedAssets() {
+  models->Release();  // first, since they hold textures
+  textures->Release();
+}
+
+}  // namespace engine

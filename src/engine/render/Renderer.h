@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Service.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Shot.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+
+namespace gl {
+class Painter;
+}
+
+enum class Quality { Low, High };
+
+// Draws what the enabled cameras see, and the overlay above it. Made after the Window, and gone before it; when that
+// cannot draw, neither does this.
+class Renderer : public Service<Renderer> {
+ public:
+  Renderer();
+  ~Renderer();
+
+  // Uploads the textures in memory and runs every shader once, so that play never has to wait for either.
+  void Prepare();
+  void Draw();
+
+  // Of the last frame, its shadow maps and overlay included.
+  const RenderStats& Stats() const { return stats; }
+  // The last frame, before it is presented; or what a render texture holds.
+  Texture ReadPixels(const TexturePtr& target = nullptr);
+
+  Atmosphere atmosphere;
+  Quality quality = Quality::Low;  // High gives figures real shadows
+  float resolutionScale = 1;       // of the cameras that draw to the screen; the overlay stays sharp
+
+ private:
+  struct Posed {
+    const MeshRenderer* renderer;
+    Drawable drawable;
+  };
+  // What the map of the scenery's shadows was drawn for.
+  struct DrawnShadows {
+    Vec3 center;
+    Vec3 toSun;
+    std::uint64_t casters = 0;
+  };
+
+  void DrawCamera(const Camera& camera);
+  void PoseMeshes();
+  void Frame(const Camera& camera);
+  Lighting LightingFor(const Camera& camera) const;
+  void Gather(const Camera& camera);
+  void GatherBlobs(const Camera& camera);
+  void RefreshSceneryShadows();
+  void DrawFigureShadows(const Camera& camera);
+
+  Overlay overlay;
+  std::unique_ptr<gl::Painter> painter;
+  RenderStats stats;
+  std::vector<Posed> posed;
+  Shot shot;
+  DrawList casters;
+  std::optional<DrawnShadows> drawnShadows;
+  TexturePtr blob;
+};
+
+}  // namespace engine
