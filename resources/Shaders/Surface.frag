@@ -47,7 +47,7 @@ void main() {
   fog *= 0.55 + 0.45 * texel.a;
 #endif
 #ifdef SHINY
-  color = Polish(color, sunlit);
+  color = Polish(color, mix(1.0, sunlit, toSun.w));
 #endif
   color = mix(color, fogColor.rgb + fogGlow.rgb * inShadow.w, fog);
   result = vec4(color * Vignette(gl_FragCoord.xy), 1.0);

@@ -1,7 +1,8 @@
 #include "engine/app/App.h"
 
 #include "engine/app/LocalAdverts.h"
-#include "engine/app/Screenshot.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/assets/ModelTemplate.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/framework/Scheduler.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Process.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -51,6 +53,7 @@ struct App::Services {
                                                    : options.dataFolder};
   Input input;
   Window window{{options.mode, options.size, options.fullscreen, Application::Settings().title}};
+  Renderer renderer;
   WallClock wallClock{options.clock};
   ClosingPreferences preferences{DataFolder::Location()};
   Vibrator vibrator{real};
@@ -67,6 +70,11 @@ App::App(const AppOptions& options) {
   PrepareProcess();
   Random() = Dice(options.seed);
   services = std::make_unique<Services>(options);
+  services->world.templates.readModel = ReadModelTemplate;
+  services->world.sceneLoaded.Connect(nullptr, [] {
+    ReleaseUnusedAssets();
+    Renderer::Get().Prepare();
+  });
   if (!options.firstScene.empty()) services->world.LoadScene(options.firstScene);
 }
 
@@ -107,7 +115,7 @@ void App::Simulate(float seconds) {
   Step("save", [&] { s.preferences.Commit(); });
 }
 
-void App::Draw() {}
+void App::Draw() { services->renderer.Draw(); }
 
 double App::Step(std::string_view name, const std::function<void()>& step) {
   const auto start = std::chrono::steady_clock::now();
@@ -129,7 +137,7 @@ bool App::IsQuitting() const { return Application::IsQuitting() || services->win
 void App::Screenshot(const Path& file) {
   if (!Window::CanDraw()) Fail("{}: no picture can be taken in a run that does not draw", file.string());
   Draw();
-  WriteScreenshot(file);
+  services->renderer.ReadPixels().Save(file);
 }
 
 }  // namespace engine

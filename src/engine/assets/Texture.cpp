@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,8 @@ void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows
   const std::size_t rowBytes = std::size_t(extent.x) * BytesPerPixel();
   if (std::min({corner.x, corner.y, extent.x, extent.y, size.x - end.x, size.y - end.y}) < 0 ||
       rows.size() != rowBytes * extent.y) {
-    Fail("cannot write {} x {} pixels at {}, {} of a {} x {} texture", extent.x, extent.y, corner.x, corner.y, size.x, size.y);
+    Fail("cannot write {} x {} pixels at {}, {} of a {} x {} texture", extent.x, extent.y, corner.x, corner.y, size.x,
+         size.y);
   }
   for (int y = 0; y < extent.y; ++y) {
     const std::size_t place = (std::size_t(corner.y + y) * size.x + corner.x) * BytesPerPixel();
@@ -57,9 +59,15 @@ std::pair<int, int> Texture::RowsChangedSince(int revision) const {
 }
 
 void Texture::Save(const std::filesystem::path& file) const {
-  if (format != Format::Rgba || stbi_write_png(file.c_str(), size.x, size.y, kRgbaBytes, pixels.data(), 0) == 0) {
+  std::string png;
+  const auto append = [](void* text, void* bytes, int count) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
+  };
+  if (format != Format::Rgba ||
+      stbi_write_png_to_func(append, &png, size.x, size.y, kRgbaBytes, pixels.data(), 0) == 0) {
     Fail("{}: cannot write the picture", file.string());
   }
+  WriteFile(file, png);
 }
 
 TexturePtr MakeRenderTexture(Size size) {
@@ -71,7 +79,8 @@ TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view sou
   Size size;
   int channels = 0;
   // The header is read on its own first, so that a damaged one cannot ask for gigabytes.
-  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels) == 0) Fail("{}: not a picture", source);
+  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels) == 0)
+    Fail("{}: not a picture", source);
   if (std::max(size.x, size.y) > kLargestSide) Fail("{}: wider or taller than {} pixels", source, kLargestSide);
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels, kRgbaBytes), stbi_image_free);

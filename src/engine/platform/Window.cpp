@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/core/Error.h"
@@ -86,6 +87,9 @@ class Window::Native {
     return glm::max(size, Size(1));
   }
 
+  // Off screen a swap waits for nothing, which would make a frame seem to cost less than it does.
+  void Present() const { visible ? SDL_GL_SwapWindow(window.get()) : glFinish(); }
+
   void Forward(const SDL_Event& event) {
     if (!visible) return;
     const auto translated = input.Translate(event, Measure(SDL_GetWindowSize), Measure(SDL_GL_GetDrawableSize));
@@ -126,7 +130,7 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
-  if (native) SDL_GL_SwapWindow(native->Handle());
+  if (native) native->Present();
 }
 
 void Window::Resize(Size pixels) {

@@ -20,7 +20,8 @@ constexpr float kBeyondFog = 1.25F;  // of the fog's end: towers show as outline
 // Render textures first, since the screen may show them. A camera that a later one paints over is left out.
 std::vector<Camera*> CamerasToDraw() {
   std::vector<Camera*> cameras = Camera::Enabled();
-  std::ranges::stable_sort(cameras, std::less(), [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
+  std::ranges::stable_sort(cameras, std::less(),
+                           [](const Camera* camera) { return std::pair(!camera->target, camera->order); });
   const auto onScreen = std::ranges::find(cameras, nullptr, &Camera::target);
   if (const auto shown = Camera::OnScreen()) cameras.erase(onScreen, std::ranges::find(cameras, shown.Peek()));
   return cameras;
@@ -97,6 +98,7 @@ void Renderer::Frame(const Camera& camera) {
   shot.target = camera.target;
   shot.overEarlier = camera.background == Background::Keep && !camera.target;
   shot.background = camera.background == Background::Color ? camera.backgroundColor : kClear;
+  if (!camera.target && !shot.overEarlier) shot.background->a = 1;
   if (camera.background == Background::Sky) shot.background.reset();
   shot.lighting = LightingFor(camera);
   shot.figureShadows = quality == Quality::High && shot.lighting.sun.shadowStrength > 0;
@@ -129,7 +131,8 @@ void Renderer::Gather(const Camera& camera) {
   const float reach = air.fog ? air.fogEnd * kBeyondFog : view.farPlane;
   shot.meshes.Begin(view, DrawList::Purpose::Picture);
   for (const auto& [renderer, drawable] : posed) {
-    if (camera.layers.Has(renderer->Owner().layer) && drawable.bounds.DistanceTo(view.position) <= reach) shot.meshes.Add(drawable);
+    if (camera.layers.Has(renderer->Owner().layer) && drawable.bounds.DistanceTo(view.position) <= reach)
+      shot.meshes.Add(drawable);
   }
   shot.meshes.Sort();
   shot.blobs.Begin(view.position, view.rotation);
