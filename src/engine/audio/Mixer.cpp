@@ -6,12 +6,19 @@
 #include <AL/alext.h>
 
 #include "engine/audio/SoundFile.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Process.h"
 
 namespace engine {
 namespace {
 
 // OpenAL's space is right-handed.
 Vec3 Mirrored(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+ALCdevice* FindSoundCard() {
+  const QuietProbing quiet;
+  return alcOpenDevice(nullptr);
+}
 
 std::unique_ptr<Mixer> Open(ALCdevice* device, const ALCint* attributes) {
   if (device == nullptr) return nullptr;
@@ -52,7 +59,9 @@ bool Voice::HasEnded() const {
 std::unique_ptr<Mixer> Mixer::OpenSoundCard() {
   // A dozen shots and a blast at once would clip.
   constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-  return Open(alcOpenDevice(nullptr), kAttributes);
+  auto mixer = Open(FindSoundCard(), kAttributes);
+  if (!mixer) Log::Info("no sound card: playing silently");
+  return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {

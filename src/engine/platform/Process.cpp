@@ -2,7 +2,9 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -14,6 +16,17 @@ void PrepareProcess() {
 
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QuietProbing::QuietProbing() : standardError(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+QuietProbing::~QuietProbing() {
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
 }
 
 }  // namespace engine

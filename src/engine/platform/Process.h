@@ -5,4 +5,15 @@ namespace engine {
 // Sets up what holds for the whole process: how the heap grows, and which signals are only errors of a call.
 void PrepareProcess();
 
+// Mutes standard error while it lives. Libraries that look for a device print a page about each that is not there.
+class QuietProbing {
+ public:
+  QuietProbing();
+  QuietProbing(const QuietProbing&) = delete;
+  ~QuietProbing();
+
+ private:
+  int standardError;
+};
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/SdlInput.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class Video {
     // Only the real game has a loop that ends on an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == WindowMode::Visible ? "0" : "1");
     if (mode == WindowMode::Visible && !HasDisplay()) Fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const QuietProbing quiet;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) Fail("no display: {}", SDL_GetError());
