@@ -1,0 +1,125 @@
+#include "engine/ui/Atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLongestSharedSide = 800;
+constexpr int kLargestSharedArea = 400 * 400;
+constexpr std::size_t kMostPixelsApart = 12'000'000;
+constexpr int kShelfStep = 8;
+constexpr float kStepsPerPixel = 4;
+constexpr int kReductions[] = {16, 12, 8, 6, 4, 3, 2};
+
+int ReductionFor(Size source, Vec2 onScreen) {
+  const Vec2 ratio = Vec2(source) / glm::max(onScreen, 1.0F);
+  const auto* fit = std::ranges::find_if(kReductions, [&](int by) { return float(by) <= std::min(ratio.x, ratio.y); });
+  return fit == std::end(kReductions) ? 1 : *fit;
+}
+
+// Weighted by alpha, so that clear pixels lend no colour.
+glm::u8vec4 Average(const Texture& source, Size from, Size to) {
+  const Size size = source.Dimensions();
+  from = glm::max(from, 0);
+  to = glm::min(to, size);
+  glm::ivec4 sum;
+  for (int y = from.y; y < to.y; ++y) {
+    const std::uint8_t* p = &source.Pixels()[std::size_t(y * size.x + from.x) * 4];
+    for (int x = from.x; x < to.x; ++x, p += 4) sum += glm::ivec4(p[0], p[1], p[2], 1) * int(p[3]);
+  }
+  if (sum.a == 0) return {};
+  return {glm::ivec3(sum) / sum.a, sum.a / ((to.x - from.x) * (to.y - from.y))};
+}
+
+// A clear pixel takes the colour around it, which filtering mixes into the edge.
+glm::u8vec4 Reduced(const Texture& source, Size from, Size to) {
+  const glm::u8vec4 pixel = Average(source, from, to);
+  return pixel.a > 0 ? pixel : glm::u8vec4(glm::u8vec3(Average(source, from - 1, to + 1)), 0);
+}
+
+}  // namespace
+
+template <class F>
+Atlas::Rimmed Atlas::Paint(Size inner, F pixelAt) {
+  Rimmed picture{inner + 2};
+  picture.pixels.reserve(std::size_t(picture.size.x) * picture.size.y);
+  for (int y = -1; y <= inner.y; ++y) {
+    for (int x = -1; x <= inner.x; ++x) picture.pixels.push_back(pixelAt(glm::clamp(Size(x, y), Size(0), inner - 1)));
+  }
+  return picture;
+}
+
+const Patch& Atlas::White() {
+  if (!white.texture) white = Insert(Paint({1, 1}, [](Size) { return Pixel(255); }));
+  return white;
+}
+
+const Patch& Atlas::Of(const Sprite& sprite, Vec2 pixelsOnScreen) {
+  const int reduction = ReductionFor(sprite.PixelSize(), pixelsOnScreen);
+  const std::pair key(sprite.Name(), reduction);
+  if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
+  const TexturePtr source = sprite.Decode();
+  const Size full = source->Dimensions();
+  const Size size = glm::max(full / reduction, 1);
+  Patch patch = Insert(Paint(size, [&](Size at) { return Reduced(*source, at * full / size, (at + 1) * full / size); }));
+  return sprites[key] = std::move(patch);
+}
+
+const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
+  const auto sizeSteps = std::uint64_t(std::lround(size * glyph.scale * kStepsPerPixel));
+  const auto outlineSteps = std::uint64_t(std::lround(outline * kStepsPerPixel));
+  const std::uint64_t key = sizeSteps << 48 | outlineSteps << 32 | glyph.index << 4 | unsigned(glyph.face);
+  if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+  const GlyphPicture ink = fonts.Rasterise(glyph, size, outline);
+  Patch patch = Insert(Paint(ink.size + 2, [&](Size at) {
+    const bool inked = at.x > 0 && at.y > 0 && at.x <= ink.size.x && at.y <= ink.size.y;
+    return Pixel(255, 255, 255, inked ? ink.coverage[(at.y - 1) * ink.size.x + at.x - 1] : 0);
+  }));
+  const Vec2 bottomLeft(ink.offset.x, ink.offset.y - ink.size.y);
+  patch.aroundPen = {bottomLeft - 1.0F, bottomLeft + Vec2(ink.size) + 1.0F};
+  return glyphs[key] = std::move(patch);
+}
+
+Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture) {
+  texture->Write(corner, picture.size, {&picture.pixels[0][0], picture.pixels.size() * sizeof(Pixel)});
+  const Vec2 topLeft = Vec2(corner + 1) / Vec2(texture->Dimensions());
+  const Vec2 bottomRight = Vec2(corner + picture.size - 1) / Vec2(texture->Dimensions());
+  return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+Patch Atlas::Insert(const Rimmed& picture) {
+  if (!page || pixelsApart > kMostPixelsApart) TurnPage();
+  if (std::max(picture.size.x, picture.size.y) > kLongestSharedSide || picture.pixels.size() > kLargestSharedArea) {
+    pixelsApart += picture.pixels.size();
+    return Write(std::make_shared<Texture>(picture.size, Texture::Format::Rgba), {}, picture);
+  }
+  const Size corner = Reserve(picture.size);
+  return Write(page, corner, picture);
+}
+
+Size Atlas::Reserve(Size size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (glm::ivec3& shelf : shelves) {
+    const bool suits = shelf.z >= height && shelf.z <= height * 3 / 2;
+    if (suits && shelf.x + size.x <= kPageSide) return {std::exchange(shelf.x, shelf.x + size.x), shelf.y};
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().z;
+  if (top + height > kPageSide) {
+    TurnPage();
+    return Reserve(size);
+  }
+  shelves.emplace_back(size.x, top, height);
+  return {0, top};
+}
+
+// What this frame has drawn so far keeps the old page alive.
+void Atlas::TurnPage() {
+  page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);
+  shelves.clear();
+  sprites.clear();
+  glyphs.clear();
+  white = {};
+  pixelsApart = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+// A part of a texture. `uv.min` belongs to the picture's bottom left corner.
+struct Patch {
+  TexturePtr texture;
+  Rect uv{{0, 1}, {1, 0}};
+  Rect aroundPen;  // a glyph's place, in pixels
+};
+
+// Gathers sprites and glyphs in one texture as they are first drawn, each at about the size that it has on screen, so
+// that most of a screen is one draw call and needs no mipmaps. A full page is dropped for an empty one.
+class Atlas {
+ public:
+  explicit Atlas(Fonts& fonts) : fonts(fonts) {}
+
+  // Each stays valid until the next call.
+  const Patch& White();
+  const Patch& Of(const Sprite& sprite, Vec2 pixelsOnScreen);
+  const Patch& Of(const Glyph& glyph, float size, float outline);
+
+ private:
+  using Pixel = glm::u8vec4;
+  // Rows from the top, with a rim of one pixel all round that keeps its neighbours from showing.
+  struct Rimmed {
+    Size size;
+    std::vector<Pixel> pixels;
+  };
+
+  template <class F>
+  static Rimmed Paint(Size inner, F pixelAt);
+  static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
+  Patch Insert(const Rimmed& picture);
+  Size Reserve(Size size);
+  void TurnPage();
+
+  Fonts& fonts;
+  std::shared_ptr<Texture> page;
+  std::vector<glm::ivec3> shelves;  // the width in use, top and height
+  std::map<std::pair<std::string, int>, Patch> sprites;
+  std::unordered_map<std::uint64_t, Patch> glyphs;
+  Patch white;
+  std::size_t pixelsApart = 0;  // of sprites too big for the page
+};
+
+}  // namespace engine

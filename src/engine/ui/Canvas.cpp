@@ -1,0 +1,60 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Canvas);
+
+void Canvas::Describe(Fields& fields) {
+  fields("space", space)("referenceSize", referenceSize)("depth", depth)("order", order);
+  fields.Check(referenceSize.x > 0 && referenceSize.y > 0, "the reference size must be above 0");
+  fields.Check(space != CanvasSpace::Camera || Owner().FindUpwards<Camera>().Peek(), "a camera is needed above it");
+}
+
+void Canvas::OnCreate() { Frame().LayOut(Search::All); }
+void Canvas::OnEnable() { Interface::Get().Add(*this); }
+void Canvas::OnDisable() { Interface::Get().Remove(*this); }
+
+float Canvas::PixelsPerUnit() const {
+  const Vec2 ratio = Vec2(Window::ScreenSize()) / referenceSize;
+  return std::min(ratio.x, ratio.y);
+}
+
+Vec2 Canvas::ScreenToLocal(Vec2 pixel) const { return (pixel - Vec2(Window::ScreenSize()) / 2.0F) / PixelsPerUnit(); }
+
+void Canvas::Fit() {
+  UiRect& rect = Frame();
+  if (space == CanvasSpace::World) return rect.PlaceIn({});
+  const Vec2 screen = Window::ScreenSize();
+  rect.area = Rect::Around({}, screen / PixelsPerUnit());
+  rect.placed = true;
+  Vec3 centre(screen / 2.0F, 0);
+  float scale = PixelsPerUnit();
+  if (space == CanvasSpace::Camera) {
+    const Ref<Camera> camera = Owner().FindUpwards<Camera>();
+    centre = camera->Position() + camera->Owner().Forward() * depth;
+    scale = camera->orthographicHeight / rect.Extent().y;
+  }
+  const Ref<Object> parent = Owner().Parent();
+  const Vec3 localCentre = parent ? parent->ToLocal(centre) : centre;
+  const Vec3 localScale = scale / (parent ? parent->Scale() : kOne);
+  if (localCentre != Owner().LocalPosition() || localScale != Owner().LocalScale()) {
+    Owner().SetLocal(localCentre, kNoRotation, localScale);
+  }
+}
+
+std::optional<Surface> Canvas::RootSurface() const {
+  const Rect screen{{}, Window::ScreenSize()};
+  if (space != CanvasSpace::World) return Surface{{glm::mat2(PixelsPerUnit()), screen.Centre()}, screen, PixelsPerUnit()};
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 point = camera ? camera->WorldToScreen(Position()) : kZero;
+  if (!camera || point.z <= camera->nearPlane) return std::nullopt;
+  const float pixelsPerMetre = screen.max.y / 2 / camera->HalfExtent(point.z).y;
+  return Surface{{glm::mat2(pixelsPerMetre * Owner().Scale().y), Vec2(point)}, screen};
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/EffectSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+namespace {
+
+Placement InParent(const Object& object) {
+  const glm::mat2 turn(glm::mat3_cast(object.LocalRotation()));
+  const Vec3 scale = object.LocalScale();
+  return {{turn[0] * scale.x, turn[1] * scale.y}, Vec2(object.LocalPosition())};
+}
+
+void WalkFrom(Object& object, Surface surface, const std::function<void(Object&, Surface&)>& visitor) {
+  ForEachEnabled(object, [&](const Widget& widget) { widget.Affect(surface); });
+  if (surface.tint.a <= 0 || surface.clip.Empty() || surface.placement.Collapsed()) return;
+  visitor(object, surface);
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    Object& child = object.ChildAt(i);
+    if (!child.IsSwitchedOn()) continue;
+    Surface below = surface;
+    below.placement = surface.placement * InParent(child);
+    WalkFrom(child, below, visitor);
+  }
+}
+
+// Particles live in world space, and are flattened onto the canvas.
+void DrawEffect(const EffectSource& source, Surface surface) {
+  const Ref<Canvas> canvas = source.Owner().FindUpwards<Canvas>();
+  surface.placement = Interface::PlacementOf(canvas->Owner());
+  EffectBatch batch;
+  batch.Begin(canvas->Position() - kForward * canvas->Owner().Scale() * canvas->referenceSize.x * 10.0F, kNoRotation);
+  source.Submit(batch);
+  for (const EffectBatch::Run& run : batch.SortedRuns()) {
+    for (int first = run.first; first < run.first + run.count; first += 3) {
+      Polygon triangle;
+      for (const auto& corner : std::span(batch.Corners()).subspan(first, 3)) {
+        triangle.Add({Vec2(canvas->Owner().ToLocal(corner.position)), corner.uv, corner.color});
+      }
+      Paint(surface, triangle, run.look.texture, run.look.blend == Blend::Additive);
+    }
+  }
+}
+
+}  // namespace
+
+void Interface::Add(Canvas& canvas) {
+  const auto above = std::ranges::find_if(canvases, [&](const auto& other) { return canvas.IsBelow(*other); });
+  canvases.emplace(above, canvas);
+}
+
+void Interface::Remove(Canvas& canvas) { std::erase(canvases, Ref<Canvas>(canvas)); }
+
+void Interface::LayOut() {
+  for (const Ref<Canvas>& canvas : canvases) canvas->Call([&] { canvas->Frame().LayOut(); });
+}
+
+void Interface::Walk(const Visitor& visitor) const {
+  for (const Ref<Canvas>& canvas : canvases) {
+    if (const auto surface = canvas->RootSurface()) WalkFrom(canvas->Owner(), *surface, visitor);
+  }
+}
+
+void Interface::HandleInput() {
+  LayOut();
+  for (const PointerEvent& event : Input::PointerEvents()) {
+    router.Route(event, AreaAt(event.position));
+    if (event.action != PointerAction::Move) LayOut();  // a press may have opened something
+  }
+  if (Input::Wheel() != Vec2()) PointerRouter::RouteWheel(Input::Wheel(), AreaAt(Input::PointerPosition()));
+}
+
+void Interface::Draw() {
+  LayOut();
+  Walk([](Object& object, Surface& surface) {
+    ForEachEnabled(object, [&](const Widget& widget) { widget.Restyle(surface); });
+    ForEachEnabled(object, [&](Widget& widget) {
+      if (!widget.Call([&] { widget.Draw(surface); })) widget.SetEnabled(false);  // or it would fail in every frame
+    });
+    ForEachEnabled<EffectSource>(object, [&](const EffectSource& source) { DrawEffect(source, surface); });
+  });
+}
+
+Placement Interface::PlacementOf(const Object& object) {
+  if (const auto canvas = object.Find<Canvas>()) return canvas->RootSurface().value_or(Surface()).placement;
+  if (!object.Parent()) Fail("{} is on no canvas", object.FullName());
+  return PlacementOf(*object.Parent()) * InParent(object);
+}
+
+Rect Interface::ScreenRect(Object& object) { return PlacementOf(object).Bounds(UiRect::Of(object).Area()); }
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Service.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace engine {
+
+class Canvas;
+
+struct Tappable {
+  Ref<PointerArea> area;
+  Vec2 point;  // a screen pixel at which a tap reaches it
+};
+
+// Lays out, draws and hands input to every canvas. All but Draw work without a renderer, and nothing hidden is visited.
+class Interface : public Service<Interface> {
+ public:
+  // The first and the last step of a frame; each lays out first.
+  void HandleInput();
+  void Draw();
+  void LayOut();
+
+  // In screen pixels, as last laid out.
+  static Rect ScreenRect(Object& object);
+  static Placement PlacementOf(const Object& object);
+  // What a tap there would reach, if anything.
+  Ref<PointerArea> AreaAt(Vec2 pixel) const;
+  bool IsUnderPointer() const;
+
+  // For automated play; each lays out first. Tappables are those that respond and are not covered, in drawing order.
+  std::vector<Tappable> Tappables();
+  std::optional<Vec2> TapPoint(const Object& object);
+  // A line for each shown text that overflows or lacks a glyph.
+  std::vector<std::string> TextFaults();
+
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+  Atlas& SharedAtlas() { return atlas; }
+
+  Fonts fonts;
+
+ private:
+  struct Target;
+  using Visitor = std::function<void(Object&, Surface&)>;
+
+  // Every object that shows, in drawing order. What the visitor does to the surface reaches those below.
+  void Walk(const Visitor& visitor) const;
+  std::vector<Target> Targets() const;
+  static Ref<PointerArea> Topmost(const std::vector<Target>& targets, Vec2 pixel);
+
+  std::vector<Ref<Canvas>> canvases;  // from the bottom up
+  Atlas atlas{fonts};
+  PointerRouter router;
+};
+
+}  // namespace engine
