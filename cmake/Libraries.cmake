@@ -25,3 +25,14 @@ foreach(name Recast Detour DetourCrowd)
   find_library(${name}_LIBRARY ${name} REQUIRED)
   target_link_libraries(recast INTERFACE ${${name}_LIBRARY})
 endforeach()
+
+# Fontconfig's look-up by language picks wrong faces, so the files are found here.
+set(VARNHOLT_FONTS)
+foreach(font BODY=RobotoCondensed-Regular.ttf BOLD=RobotoCondensed-Bold.ttf DISPLAY=BebasNeue-Bold.otf
+             CJK=NotoSansCJK-Bold.ttc)
+  string(REPLACE "=" ";" font ${font})
+  list(POP_FRONT font role file)
+  find_file(FONT_${role} ${file} REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES truetype/roboto/unhinted opentype/bebas-neue opentype/noto)
+  list(APPEND VARNHOLT_FONTS "FONT_${role}=\"${FONT_${role}}\"")
+endforeach()

@@ -1,5 +1,7 @@
 #include "engine/ui/Atlas.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -3,7 +3,7 @@
 namespace engine {
 
 Polygon::Polygon(const Rect& rect, const Rect& uv) {
-  for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) Add({rect.At(share), uv.At(share)});
+  for (const Vec2& share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) Add({rect.At(share), uv.At(share)});
 }
 
 void Polygon::Add(const OverlayVertex& corner) {
@@ -26,7 +26,7 @@ void Polygon::Cut(Vec2 point, Vec2 inward) {
 }
 
 void Polygon::CutTo(const Rect& rect) {
-  for (const Vec2 axis : {Vec2(1, 0), Vec2(0, 1)}) {
+  for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)}) {
     Cut(rect.min, axis);
     Cut(rect.max, -axis);
   }
