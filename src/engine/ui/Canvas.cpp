@@ -50,7 +50,7 @@ void Canvas::Fit() {
 std::optional<Surface> Canvas::RootSurface() const {
   const Rect screen{{}, Window::ScreenSize()};
   if (space != CanvasSpace::World) return Surface{{glm::mat2(PixelsPerUnit()), screen.Centre()}, screen, PixelsPerUnit()};
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = Camera::OnScreen();
   const Vec3 point = camera ? camera->WorldToScreen(Position()) : kZero;
   if (!camera || point.z <= camera->nearPlane) return std::nullopt;
   const float pixelsPerMetre = screen.max.y / 2 / camera->HalfExtent(point.z).y;
