@@ -19,6 +19,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ struct App::Services {
   Physics physics;
   Navigation navigation;
   Audio audio{real ? Mixer::OpenSoundCard() : nullptr};
+  Interface interface;
   LocalAdverts adverts;
   World world;
 };
@@ -104,6 +106,7 @@ void App::Simulate(float seconds) {
     s.window.PumpEvents();
     s.input.BeginFrame();
   });
+  Step("interface", [&] { s.interface.HandleInput(); });
   Step("start", [&] { s.world.StartComponents(); });
   Step("physics", [&] { s.physics.Update(); });
   Step("navigation", [&] { s.navigation.Update(); });
@@ -115,7 +118,9 @@ void App::Simulate(float seconds) {
   Step("save", [&] { s.preferences.Commit(); });
 }
 
-void App::Draw() { services->renderer.Draw(); }
+void App::Draw() {
+  services->interface.Draw();
+ services->renderer.Draw(); }
 
 double App::Step(std::string_view name, const std::function<void()>& step) {
   const auto start = std::chrono::steady_clock::now();

@@ -53,7 +53,7 @@ std::optional<Surface> Canvas::RootSurface() const {
   const Ref<Camera> camera = Camera::OnScreen();
   const Vec3 point = camera ? camera->WorldToScreen(Position()) : kZero;
   if (!camera || point.z <= camera->nearPlane) return std::nullopt;
-  const float pixelsPerMetre = screen.max.y / 2 / camera->HalfExtent(point.z).y;
+  const float pixelsPerMetre = camera->WorldToScreen(Position() + camera->Owner().Up()).y - point.y;
   return Surface{{glm::mat2(pixelsPerMetre * Owner().Scale().y), Vec2(point)}, screen};
 }
 

@@ -1,0 +1,99 @@
+#include "engine/render/Overlay.h"
+#include "support/InterfaceTest.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class UiDrawing : public InterfaceTest {
+ protected:
+  static const Overlay& Drawn() {
+    Overlay::Get().Clear();
+    Interface::Get().Draw();
+    return Overlay::Get();
+  }
+
+  // The colour of the topmost triangle at that offset from the screen's middle.
+  static Color ColorAt(Vec2 offset) {
+    const Vec2 point = Vec2(kReference) / 2.0F + offset;
+    const auto& corners = Drawn().Vertices();
+    Color color = kClear;
+    for (std::size_t first = 0; first < corners.size(); first += 3) {
+      int turns = 0;
+      for (int i = 0; i < 3; ++i) {
+        const Vec2 a = corners[first + i].position - point;
+        const Vec2 b = corners[first + (i + 1) % 3].position - point;
+        turns += int(glm::sign(a.x * b.y - a.y * b.x));
+      }
+      if (std::abs(turns) == 3) color = corners[first].color;
+    }
+    return color;
+  }
+};
+
+TEST_F(UiDrawing, AFillOrAMaskShowsOnlyItsPart) {
+  struct Case {
+    const char* image;
+    Vec2 shown;
+    Vec2 hidden;
+  };
+  const Case cases[] = {
+      {R"("fill": 0.25)", {-26, 3}, {-24, 3}},
+      {R"("fill": 0.25, "fillFrom": "Top")", {3, 26}, {3, 24}},
+      {R"("fill": 0.125, "fillFrom": "Clockwise")", {20, 22}, {22, 20}},
+      {R"("fill": 0.75, "fillFrom": "Anticlockwise")", {30, -2}, {30, 2}},
+      {R"("sprite": "switchOn", "fit": "Contain")", {3, 22}, {3, 25}},
+      {R"("sprite": "switchOn", "fit": "Cover")", {3, 48}, {52, 3}},
+  };
+  for (const auto& [image, shown, hidden] : cases) {
+    const auto object = Show(fmt::format(R"({{"UiRect": {{"size": 100}}, "Image": {{{}}}}})", image));
+    EXPECT_EQ(ColorAt(shown), kWhite) << image;
+    EXPECT_EQ(ColorAt(hidden), kClear) << image;
+    object->SetActive(false);
+  }
+  Show(R"({"UiRect": {"size": 100}, "Mask": {}, "UiGroup": {"alpha": 0.5},
+    "children": {"Big": {"rotation": [0, 0, 30], "UiRect": {"size": 500}, "Image": {}}}})");
+  EXPECT_EQ(ColorAt({48, 41}), kWhite.WithAlpha(0.5F));
+  EXPECT_EQ(ColorAt({52, 41}), kClear);
+}
+
+TEST_F(UiDrawing, TheSecondCanvasAndLaterSiblingsAreOnTop) {
+  Show(R"({"UiRect": {"size": 20}, "Image": {"color": "#ff0000"}})", "Second");
+  Show(R"({"Image": {}, "children": {"A": {"Image": {"color": "#00ff00"}}, "B": {"Image": {"color": "#0000ff"}}}})");
+  EXPECT_EQ(ColorAt({1, 2}), Color::Hex(0xFF0000));
+  EXPECT_EQ(ColorAt({30, 2}), Color::Hex(0x0000FF));
+}
+
+TEST_F(UiDrawing, ASlicedSpriteKeepsItsBorder) {
+  const auto image = Show(R"({"UiRect": {"anchor": "BottomLeft", "size": [500, 300]}, "Image": {"sprite": "plate"}})");
+  EXPECT_EQ(Drawn().Vertices().at(2).position, Vec2(image->Get<Image>()->sprite.Border()));
+  image->Get<Image>()->SetSpriteAtNativeSize(Sprite::Load("switchOn"));
+  ExpectRect("Root", {0, 0, 112, 52});
+}
+
+TEST_F(UiDrawing, SpritesAndTextsShareOneDrawCallAlsoAfterTheAtlasHasFilledUp) {
+  Show(R"({"template": "Kit/PriceButton", "with": {"label": "Buy 購入"}})");
+  const TexturePtr firstPage = Drawn().Batches().at(0).style.texture;
+  const auto big = Show(R"({"Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}})")->Get<Text>();
+  for (big->size = 100; big->size < 140; ++big->size) Drawn();
+  big->SetActive(false);
+  ASSERT_EQ(Drawn().Batches().size(), 1U);
+  EXPECT_NE(Drawn().Batches()[0].style.texture, firstPage);
+}
+
+TEST_F(UiDrawing, AMissingOrDamagedSpriteIsNamed) {
+  assets.Write("Sprites/torn.png", "no picture");
+  EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "nowhere"}})"); }).find("no sprite \"nowhere\""), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "torn"}})"); }).find("torn.png"), std::string::npos);
+}
+
+TEST_F(UiDrawing, EveryPieceOfTheKitCanBeMadeAndDrawn) {
+  for (const std::string& name : ListAssets("Templates/Kit", ".json")) {
+    Show(fmt::format(R"({{"template": "Kit/{}"}})", name));
+  }
+  RunFor(0.5F);
+  EXPECT_FALSE(Drawn().Vertices().empty());
+}
+
+}  // namespace
+}  // namespace engine
