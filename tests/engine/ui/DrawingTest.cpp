@@ -74,7 +74,7 @@ TEST_F(UiDrawing, ASlicedSpriteKeepsItsBorder) {
 TEST_F(UiDrawing, SpritesAndTextsShareOneDrawCallAlsoAfterTheAtlasHasFilledUp) {
   Show(R"({"template": "Kit/PriceButton", "with": {"label": "Buy 購入"}})");
   const TexturePtr firstPage = Drawn().Batches().at(0).style.texture;
-  const auto big = Show(R"({"Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}})")->Get<Text>();
+  const auto big = Show(R"({"UiRect": {}, "Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}})")->Get<Text>();
   for (big->size = 100; big->size < 140; ++big->size) Drawn();
   big->SetActive(false);
   ASSERT_EQ(Drawn().Batches().size(), 1U);
@@ -83,11 +83,13 @@ TEST_F(UiDrawing, SpritesAndTextsShareOneDrawCallAlsoAfterTheAtlasHasFilledUp) {
 
 TEST_F(UiDrawing, AMissingOrDamagedSpriteIsNamed) {
   assets.Write("Sprites/torn.png", "no picture");
-  EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "nowhere"}})"); }).find("no sprite \"nowhere\""), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "nowhere"}})"); }).find("no sprite \"nowhere\""),
+            std::string::npos);
   EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "torn"}})"); }).find("torn.png"), std::string::npos);
 }
 
 TEST_F(UiDrawing, EveryPieceOfTheKitCanBeMadeAndDrawn) {
+  Show("{}");
   for (const std::string& name : ListAssets("Templates/Kit", ".json")) {
     Show(fmt::format(R"({{"template": "Kit/{}"}})", name));
   }

@@ -17,10 +17,13 @@ class UiPointer : public InterfaceTest {
 
   // Ten cards of 200 in a view from x 0 to 600.
   Ref<ScrollView> ShowStrip(std::string_view row = "{}") {
-    const auto strip = Show(fmt::format(R"({{"template": "Kit/Strip", "UiRect": {{"anchor": "BottomLeft", "size": [600, 200]}},
-      "at": {{"Content": {{"Row": null}}, "Viewport/Content": {{"Row": {}}}}}}})", row));
+    const auto strip =
+        Show(fmt::format(R"({{"template": "Kit/Strip", "UiRect": {{"anchor": "BottomLeft", "size": [600, 200]}},
+      "at": {{"Content": {{"Row": null}}, "Viewport/Content": {{"Row": {}}}}}}})",
+                         row));
     for (int i = 0; i < 10; ++i) {
-      Instantiate(Document::Parse(R"({"UiRect": {"size": 200}, "Button": {}})", "card"), fmt::format("Card{}", i), At("Content"));
+      Instantiate(Document::Parse(R"({"UiRect": {"size": 200}, "Button": {}})", "card"), fmt::format("Card{}", i),
+                  At("Content"));
     }
     Frames();
     return strip->Get<ScrollView>();
@@ -46,6 +49,7 @@ TEST_F(UiPointer, TheTopmostAreaTakesTheTapAndPicturesNever) {
   Show(R"({"children": {"Low": {"Button": {}}, "High": {"UiRect": {"size": 100}, "Button": {}}, "Toast": {"Image": {}},
     "Modal": {"active": false, "PointerArea": {}}}})");
   Show(R"({"name": "Bar", "UiRect": {"anchor": "Top", "size": 100}, "Button": {}})", "Second");
+  Frames();
   const auto reached = [&](Vec2 pixel) { return Interface::Get().AreaAt(pixel)->Name(); };
   EXPECT_EQ(reached(middle), "High");
   At("Low")->MoveToFront();
@@ -93,7 +97,8 @@ TEST_F(UiPointer, AButtonMayFailOrVanishUnderTheFinger) {
 }
 
 TEST_F(UiPointer, TogglesOfAGroupTakeTurns) {
-  Show(R"({"ToggleGroup": {}, "Row": {}, "children": {"A": {"template": "Kit/Tab", "with": {"on": true}}, "B": {"template": "Kit/Tab"}}})");
+  Show(
+      R"({"ToggleGroup": {}, "Row": {}, "children": {"A": {"template": "Kit/Tab", "with": {"on": true}}, "B": {"template": "Kit/Tab"}}})");
   for (const std::string name : {"A", "B"}) {
     At(name)->Get<Toggle>()->onChange.Connect(nullptr, [this, name](bool on) { heard += name + (on ? "+" : "-"); });
   }
@@ -105,7 +110,9 @@ TEST_F(UiPointer, TogglesOfAGroupTakeTurns) {
 }
 
 TEST_F(UiPointer, ASliderFollowsThePointerWithinItsRange) {
-  const auto slider = Show(R"({"template": "Kit/Slider", "Slider": {"min": 50, "max": 100, "value": 50, "whole": true}})")->Get<Slider>();
+  const auto slider =
+      Show(R"({"template": "Kit/Slider", "Slider": {"min": 50, "max": 100, "value": 50, "whole": true}})")
+          ->Get<Slider>();
   Tap(middle + Vec2(2, 0));
   EXPECT_EQ(slider->Current(), 75);
   EXPECT_EQ(CentreOf("Knob"), middle);
