@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/anim/Animations.h"
 #include "engine/app/LocalAdverts.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/ModelTemplate.h"
@@ -62,6 +63,7 @@ struct App::Services {
   Scheduler scheduler;
   Physics physics;
   Navigation navigation;
+  Animations animations;
   Audio audio{real ? Mixer::OpenSoundCard() : nullptr};
   Interface interface;
   LocalAdverts adverts;
@@ -113,6 +115,7 @@ void App::Simulate(float seconds) {
   Step("update", [&] { s.world.UpdateComponents(); });
   Step("sequences", [&] { s.world.ResumeSequences(); });
   Step("scheduler", [&] { s.scheduler.Update(); });
+  Step("animation", [&] { s.animations.Update(); });
   Step("destruction", [&] { s.world.EndFrame(); });
   Step("audio", [&] { s.audio.Update(); });
   Step("save", [&] { s.preferences.Commit(); });

@@ -1,0 +1,93 @@
+#include "engine/anim/Clip.h"
+
+#include "engine/assets/AssetCache.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Files.h"
+#include "engine/core/PerRun.h"
+
+namespace engine {
+namespace {
+
+// A pose of a single key still needs a length to divide by.
+constexpr float kShortestClip = 1 / 30.0F;
+
+void Finish(Clip& clip) {
+  std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
+  if (clip.length == 0) {
+    for (const Track& track : clip.tracks) clip.length = std::max(clip.length, track.curve.End());
+    if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
+  }
+  clip.length = std::max(clip.length, kShortestClip);
+}
+
+Track BoneTrack(const Gltf& file, const GltfChannel& source) {
+  constexpr const char* kProperties[] = {"position", "rotation", "scale"};
+  std::vector<Curve::Keyframe> keys;
+  for (std::size_t i = 0; i < source.times.size(); ++i) {
+    // A quaternion and its negative are the same rotation; only the nearer one is reached the short way round.
+    const bool isRotation = source.property == GltfChannel::Property::Rotation;
+    const bool flip = isRotation && i > 0 && glm::dot(keys.back().value, source.values[i]) < 0;
+    keys.push_back({source.times[i], flip ? -source.values[i] : source.values[i], source.stepped ? Ease::Step : Ease::Linear});
+  }
+  return {{file.nodes[source.node].name, kProperties[int(source.property)], true}, Curve(std::move(keys))};
+}
+
+ClipSet ReadSkeletalClips(const std::string& path) {
+  const GltfPtr file = LoadGltf(path);
+  ClipSet clips;
+  for (const GltfAnimation& animation : file->animations) {
+    Clip clip;
+    if (!animation.extras.empty()) {
+      const Document extras = Document::Parse(animation.extras, fmt::format("{}.glb, {}", path, animation.name));
+      if (const auto loop = extras.Root().Find("loop")) Read(*loop, clip.loop);
+      if (const auto events = extras.Root().Find("events")) Read(*events, clip.events);
+    }
+    for (const GltfChannel& channel : animation.channels) clip.tracks.push_back(BoneTrack(*file, channel));
+    Finish(clip);
+    clips[animation.name] = std::make_shared<Clip>(std::move(clip));
+  }
+  return clips;
+}
+
+const ClipSet& ClipsOf(const Value& name) {
+  static PerRun<std::map<std::string, ClipSet>> files;
+  const std::string path = "Clips/" + name.Text();
+  if (const auto known = files->find(path); known != files->end()) return known->second;
+  if (FindAsset(path + ".json")) return (*files)[path] = ReadAs<ClipSet>(Document::FromAsset(path + ".json").Root());
+  if (!FindAsset(path + ".glb")) name.Reject(fmt::format("there is no {0}.json and no {0}.glb", path));
+  return (*files)[path] = ReadSkeletalClips(path);
+}
+
+}  // namespace
+
+void Track::Describe(Fields& fields) {
+  bool smooth = false;
+  Ease ease = Ease::Linear;
+  fields.Required("property", channel.property)("path", channel.path)("relative", relative)("smooth", smooth)("ease", ease);
+  const auto keys = fields.Take("keys");
+  fields.Check(keys.has_value(), "a track needs keys");
+  if (keys) curve = Curve(ReadKeyframes(*keys), smooth, ease);
+}
+
+void ClipEvent::Describe(Fields& fields) {
+  fields.Required("time", time).Required("name", name).Check(time >= 0, "the event lies before its clip");
+}
+
+void Clip::Describe(Fields& fields) {
+  fields("length", length)("loop", loop)("tracks", tracks)("events", events);
+  Finish(*this);
+  fields.Check(events.empty() || events.back().time <= length, "an event lies after the end of the clip");
+}
+
+void Read(const Value& value, ClipPtr& out) { out = std::make_shared<Clip>(ReadAs<Clip>(value)); }
+
+ClipSet ReadClipFiles(const Value& list) {
+  ClipSet all;
+  for (const Value& name : list.Items()) {
+    const ClipSet& clips = ClipsOf(name);
+    all.insert(clips.begin(), clips.end());
+  }
+  return all;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ease.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Value;
+
+// Up to four numbers that change over time. Before the first key and after the last they hold still.
+class Curve {
+ public:
+  struct Keyframe {
+    float time = 0;
+    Vec4 value{0};
+    Ease ease = Ease::Linear;  // of the way here from the key before
+  };
+
+  Curve() : Curve(Vec4(0)) {}
+  explicit Curve(Vec4 constant) : keys{{0, constant}} {}
+  // The keys are in order of time. A smooth curve passes through them without corners.
+  explicit Curve(std::vector<Keyframe> keys, bool smooth = false, Ease pace = Ease::Linear);
+
+  Vec4 At(float time) const;
+  float End() const { return keys.back().time; }
+
+ private:
+  float Paced(float time) const;
+  Vec4 Slope(std::size_t key) const;
+  Vec4 Spline(std::size_t to, float t) const;
+
+  std::vector<Keyframe> keys;
+  bool smooth = false;
+  Ease pace = Ease::Linear;  // shapes time from the first key to the last
+};
+
+// From a list of [time, value] or [time, value, ease]. A value is a number, a list of numbers, a colour or a flag.
+std::vector<Curve::Keyframe> ReadKeyframes(const Value& list);
+// From such a list, or from one value that never changes.
+void Read(const Value& value, Curve& out);
+
+}  // namespace engine

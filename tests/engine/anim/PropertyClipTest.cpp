@@ -1,0 +1,106 @@
+#include "engine/anim/AnimationTest.h"
+#include "engine/anim/ClipPlayer.h"
+
+namespace engine {
+namespace {
+
+class Tinted final : public Component {
+ public:
+  void Describe(Fields& fields) override { fields("color", color)("size", size); }
+
+  Color color = Color::Hex(0xff0000);
+  Vec2 size;
+};
+
+class PropertyClipTest : public AnimationTest {
+ protected:
+  void PlayTracks(const std::string& tracks) {
+    object = Make(R"({"children": {"A": {"position": [5, 0, 0]}},
+                      "ClipPlayer": {"autoPlay": "x", "clips": {"x": {"tracks": [)" + tracks + "]}}}}");
+    child = object->Child("A");
+    player = object->Get<ClipPlayer>();
+  }
+
+  Ref<Object> child;
+  Ref<ClipPlayer> player;
+};
+
+TEST_F(PropertyClipTest, DrivesPlacesFlagsAndFieldsAndStopGivesThemBack) {
+  PlayTracks(R"({"path": "A", "property": "position", "relative": true, "keys": [[0, 0], [1, [2, 4, 0], "In"]]},
+                {"path": "A", "property": "active", "keys": [[0, false], [0.55, true]]},
+                {"path": "A", "property": "Tinted.color.a", "keys": [[0, 0], [1, 1]]},
+                {"path": "A", "property": "Tinted.size", "keys": [[0, 8]]})");
+  const auto tinted = child->Add<Tinted>();
+  Step(5);
+  EXPECT_LT(Distance(child->LocalPosition(), {5.5F, 1, 0}), 1e-4F);
+  EXPECT_FALSE(child->IsActive());
+  EXPECT_NEAR(tinted->color.a, 0.5F, 1e-4F);
+  EXPECT_EQ(tinted->color.WithAlpha(1), Color::Hex(0xff0000));
+  EXPECT_EQ(tinted->size, Vec2(8));
+  player->Stop();
+  EXPECT_EQ(child->LocalPosition(), Vec3(5, 0, 0));
+  EXPECT_TRUE(child->IsActive());
+  EXPECT_EQ(tinted->color.a, 1);
+}
+
+TEST_F(PropertyClipTest, AFinishedClipLeavesItsPropertiesToTheGameAndPlaysAgainWhenShownAgain) {
+  PlayTracks(R"({"property": "scale", "keys": [[0, 0], [0.25, 2]]})");
+  EXPECT_EQ(player->ClipLength("x"), 0.25F);
+  Step(3);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_EQ(object->LocalScale(), Vec3(2));
+  object->SetLocalScale(kOne);
+  Step();
+  EXPECT_EQ(object->LocalScale(), kOne);
+  object->SetActive(false);
+  object->SetActive(true);
+  Step();
+  EXPECT_NEAR(object->LocalScale().x, 0.8F, 1e-4F);
+}
+
+TEST_F(PropertyClipTest, OneAngleTurnsPastTheVertical) {
+  PlayTracks(R"({"property": "rotation.x", "keys": [[0, 0], [1, -130]]})");
+  Step(11);
+  EXPECT_GT(std::abs(glm::dot(object->Rotation(), Euler(-130, 0, 0))), 0.9999F);
+}
+
+TEST_F(PropertyClipTest, AMisspeltPropertyIsReportedOnceAndADestroyedObjectNotAtAll) {
+  PlayTracks(R"({"property": "Tinted.colour", "keys": [[0, 0]]}, {"path": "A", "property": "scale", "keys": [[0, 0], [1, 1]]})");
+  object->Add<Tinted>();
+  Step(3);
+  child->Destroy();
+  Step(3);
+  const auto reported = TakeFaults();
+  ASSERT_EQ(reported.size(), 1U);
+  EXPECT_NE(reported[0].find("Tinted.colour"), std::string::npos);
+}
+
+TEST_F(PropertyClipTest, AStateThatIsLeftGivesItsPropertiesBack) {
+  Animate(R"({"layers": [{"default": "left", "states": {
+    "left": {"clip": {"tracks": [{"path": "A", "property": "scale", "keys": [[0, 3], [1, 1]]}]}}, "right": {}}}]})");
+  Step();
+  animator->Play("right");
+  Step();
+  EXPECT_EQ(object->Child("A")->LocalScale(), kOne);
+}
+
+TEST_F(PropertyClipTest, AFlightHasNoCornersAndItsEndEventFindsItAtTheEnd) {
+  Animate(R"({"layers": [{"default": "fly", "states": {"fly": {"clip": {"tracks": [
+    {"property": "lookAt", "keys": [[0, [10, 0, 50]]]},
+    {"property": "position", "smooth": true, "keys": [[0, [0, 0, 0]], [1, [10, 0, 0]], [2.05, [10, 0, 10]]]}],
+    "events": [{"time": 2.05, "name": "end"}]}}}}]})");
+  listener->react = [&](auto) { animator->SetController(nullptr); };
+  Step(99, 0.01F);
+  const Vec3 before = object->Position();
+  Step(1, 0.01F);
+  const Vec3 corner = object->Position();
+  Step(1, 0.01F);
+  EXPECT_LT(Distance(corner, {10, 0, 0}), 1e-3F);
+  EXPECT_LT(Angle(corner - before, object->Position() - corner), 5);
+  Step(15);
+  EXPECT_LT(Distance(object->Position(), {10, 0, 10}), 1e-3F);
+  EXPECT_LT(Angle(object->Forward(), kForward), 0.1F);
+}
+
+}  // namespace
+}  // namespace engine
