@@ -28,7 +28,7 @@ std::pair<Vec3, Vec3> EffectBatch::Axes(const Billboard& billboard) const {
   return {x * cosine + y * sine, y * cosine - x * sine};
 }
 
-void EffectBatch::Add(const EffectLook& look, std::span<const Billboard> billboards) {
+void EffectBatch::Add(const EffectLook& look, std::span<const Billboard> billboards, std::optional<Vec3> place) {
   if (billboards.empty()) return;
   for (const Billboard& billboard : billboards) {
     auto [x, y] = Axes(billboard);
@@ -40,7 +40,7 @@ void EffectBatch::Add(const EffectLook& look, std::span<const Billboard> billboa
     const Vec4& uv = billboard.uv;
     AddQuad(corner(y - x, uv.x, uv.y), corner(y + x, uv.z, uv.y), corner(x - y, uv.z, uv.w), corner(-x - y, uv.x, uv.w));
   }
-  EndRun(look, billboards.front().position);
+  EndRun(look, place.value_or(billboards.front().position));
 }
 
 void EffectBatch::Add(const EffectLook& look, std::span<const RibbonPoint> ribbon) {

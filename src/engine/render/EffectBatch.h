@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,7 +51,9 @@ class EffectBatch {
   };
 
   void Begin(Vec3 eyePosition, Quat eyeRotation);
-  void Add(const EffectLook& look, std::span<const Billboard> billboards);
+  Vec3 Eye() const { return eye; }
+  // Sorted by `place`, or else by the first billboard. Calls with the same place keep their order.
+  void Add(const EffectLook& look, std::span<const Billboard> billboards, std::optional<Vec3> place = {});
   void Add(const EffectLook& look, std::span<const RibbonPoint> ribbon);
 
   const std::vector<Corner>& Corners() const { return corners; }

@@ -56,6 +56,22 @@ TEST_F(SkeletonTest, AMaskedLayerMovesItsBonesByItsWeightTheShortWayRound) {
   EXPECT_NEAR(Yaw("Spine"), 150, 0.1F);
 }
 
+TEST_F(SkeletonTest, EveryShippedControllerLoads) {
+  for (const std::string& name : ListAssets("Controllers", ".json")) {
+    EXPECT_EQ(ErrorOf([&] { LoadController(name); }), "no error");
+  }
+}
+
+TEST_F(SkeletonTest, AForgedClipMovesBonesAndAnnouncesItsEvents) {
+  animator->SetController(LoadController("Zombie"));
+  animator->Play("ClimbHole");
+  Step();
+  EXPECT_LT(object->Child("Hips")->Position().y, 0);
+  Step(80);
+  EXPECT_GT(object->Child("Hips")->Position().y, 0.7F);
+  EXPECT_EQ(listener->heard, "ClambStartGameEvent");
+}
+
 TEST_F(SkeletonTest, AFigureThatFellGetsUpWhole) {
   Play({Yawed(30, {"Hips", "Shin"})});
   Step();
