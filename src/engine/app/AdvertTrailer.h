@@ -5,6 +5,10 @@
 
 namespace engine {
 
+class Button;
+class Image;
+class Text;
+
 // The root of the template that the local advert service plays.
 class AdvertTrailer final : public Component {
  public:
@@ -19,8 +23,12 @@ class AdvertTrailer final : public Component {
 
  private:
   void Update() override;
+  void ShowTime() const;
   void End(bool watched);
 
+  Ref<Button> skipButton;
+  Ref<Text> countdown;
+  Ref<Image> progress;
   std::vector<Ref<Object>> reels;
   float elapsed = 0;
 };

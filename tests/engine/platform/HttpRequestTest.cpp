@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/platform/Process.h"
+#include "support/TempFolder.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +16,7 @@ using namespace std::chrono_literals;
 class HttpRequestTest : public testing::Test {
  protected:
   HttpRequestTest() {
+    PrepareProcess();
     server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/table"); });
     server.Get("/local", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
     server.Get("/table", [](const auto&, auto& response) { response.set_content("{}", "text/plain"); });
@@ -69,6 +73,21 @@ TEST_F(HttpRequestTest, GivesTextOnlyForAWholeAnswerFromATrustedPlace) {
     EXPECT_EQ(request.Text(), text) << url;
     EXPECT_EQ(request.Succeeded(), !text.empty()) << url;
   }
+}
+
+TEST_F(HttpRequestTest, RefusesACertificateThatNobodyVouchesFor) {
+  const TempFolder folder;
+  const std::string pem = folder.path / "server.pem";
+  constexpr const char* kSign =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -keyout {0} -out {0} 2>/dev/null";
+  ASSERT_EQ(std::system(fmt::format(kSign, pem).c_str()), 0);
+  httplib::SSLServer impostor(pem.c_str(), pem.c_str());
+  HttpRequest request(fmt::format("https://localhost:{}/", impostor.bind_to_any_port("127.0.0.1")));
+  const auto serving = std::async(std::launch::async, [&] { impostor.listen_after_bind(); });
+  while (!impostor.is_running()) std::this_thread::yield();
+  Finish(request);
+  impostor.stop();
+  EXPECT_NE(request.Error().find("certificate"), std::string::npos) << request.Error();
 }
 
 }  // namespace
