@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kStiffness = 0.35F;  // N m for each kg of the limb: flesh resists, where a puppet would flail
+constexpr float kStiffness = 0.25F;  // N m for each kg of the limb: flesh resists, where a puppet would flail
 constexpr float kMostTwist = 80;
 
 }  // namespace

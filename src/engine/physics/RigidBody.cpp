@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 constexpr float kLightest = 0.01F;
-constexpr float kTumble = 0.7F;  // radians a second for each metre a second
+constexpr float kTumble = 0.7F;   // radians a second for each metre a second
+constexpr float kLimbTumble = 4;  // it has the whole figure to turn
 
 }  // namespace
 
@@ -19,7 +20,8 @@ RigidBody::RigidBody() = default;
 RigidBody::~RigidBody() = default;
 
 void RigidBody::Describe(Fields& fields) {
-  fields("mass", mass)("isKinematic", isKinematic)("useGravity", useGravity)("freezeRotation", freezeRotation)("startAsleep", startAsleep);
+  fields("mass", mass)("isKinematic", isKinematic)("useGravity", useGravity)("freezeRotation", freezeRotation)(
+      "startAsleep", startAsleep);
 }
 
 void RigidBody::OnEnable() { UpdateMotion(true); }
@@ -58,11 +60,9 @@ void RigidBody::AddExplosionForce(float newtons, Vec3 point, float radius) {
   const Vec3 away = Direction(point, center);
   const Vec3 push = (away == kZero ? kUp : away) * newtons * Clamp01(1 - Distance(point, center) / radius);
   AddForce(push);
-  spin += cross(kUp, push) * (kTumble * Time::kFixedStep / Mass());
+  spin += cross(kUp, push) * ((Find<Limb>() ? kLimbTumble : kTumble) * Time::kFixedStep / Mass());
 }
 
-void Limb::Describe(Fields& fields) {
-  fields("minAngles", minAngles)("maxAngles", maxAngles)("roll", roll);
-}
+void Limb::Describe(Fields& fields) { fields("minAngles", minAngles)("maxAngles", maxAngles)("roll", roll); }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ const std::string& Baked() {
 
 TEST(NavBake, KeepsWhatTheSeedsReachAndGivesTheSameBytes) {
   const NavSurface surface(Baked(), "Town");
-  for (const Vec3& kept : {Vec3(25, 0, 25), kRoof, kIsland}) EXPECT_TRUE(Near(*surface.NearestPoint(kept, 2), kept, 0.06F));
+  for (const Vec3& kept : {Vec3(25, 0, 25), kRoof, kIsland})
+    EXPECT_TRUE(Near(*surface.NearestPoint(kept, 2), kept, 0.06F));
   for (const Vec3& dropped : {Vec3(-12, 0, 0), Vec3(-12, 3, 15)}) EXPECT_FALSE(surface.NearestPoint(dropped, 2));
   EXPECT_TRUE(BakeNavMesh(Town()) == Baked());
 
@@ -165,6 +166,30 @@ TEST_F(Agents, GiveWayByPriorityAndNeverPushAStoppedOne) {
   }
   EXPECT_TRUE(Near(second->Position(), {-9, 0, -20}, 0.1F));
   EXPECT_TRUE(Near(stopped->Position(), {-7, 0, -20}));
+}
+
+TEST_F(Agents, AThrongMovesTheSameWayTwice) {
+  const auto run = [&] {
+    const PhysicsServices fresh;
+    const Ref<Object> scene = Make(R"({"NavMesh": {"file": "Town"}})");
+    std::vector<Ref<NavAgent>> agents;
+    for (int i = 0; i < 12; ++i) {
+      agents.push_back(AgentAt({i % 3, 0, -5}));
+      agents.back()->Owner().SetParent(scene);
+      agents.back()->SetDestination({0, 0, 5});
+    }
+    for (int frame = 0; frame < 300; ++frame) {
+      world.BeginFrame(1 / 60.0F);
+      Navigation::Get().Update();
+    }
+    std::vector<Vec3> positions;
+    for (const auto& agent : agents) positions.push_back(agent->Position());
+    scene->SetActive(false);
+    return positions;
+  };
+  const std::vector<Vec3> first = run();
+  EXPECT_GT(first[0].z, 0);
+  EXPECT_EQ(run(), first);
 }
 
 TEST_F(Agents, AreNotPushedThroughAWallButCanBePutBehindIt) {
