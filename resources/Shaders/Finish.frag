@@ -2,7 +2,7 @@
 uniform sampler2D picture;
 uniform sampler2D blurred;
 uniform sampler2D depthMap;
-uniform vec4 pixel;
+uniform vec4 lastPixel;
 uniform vec4 lens;    // xy: from stored depth to focus / distance; z: aperture
 uniform vec4 tint;
 uniform vec4 effect;  // x: saturation; y: vignette; z: zoom blur
@@ -10,19 +10,19 @@ uniform vec4 effect;  // x: saturation; y: vignette; z: zoom blur
 in vec2 place;
 out vec4 result;
 
-// Finds the direction of an edge from four diagonal neighbours and blends along it.
+vec4 Near(ivec2 offset) { return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(lastPixel.xy)), 0); }
+
+// Blends along an edge, never across it. Whole texels only: a filtered sample costs a software rasteriser three of them.
 vec4 Smoothed() {
-  vec2 d = pixel.xy * 0.5;
-  vec4 a = texture(picture, place + vec2(-d.x, -d.y));
-  vec4 b = texture(picture, place + vec2(d.x, -d.y));
-  vec4 c = texture(picture, place + vec2(-d.x, d.y));
-  vec4 e = texture(picture, place + vec2(d.x, d.y));
+  vec4 middle = Near(ivec2(0));
+  vec4 left = Near(ivec2(-1, 0));
+  vec4 right = Near(ivec2(1, 0));
+  vec4 below = Near(ivec2(0, -1));
+  vec4 above = Near(ivec2(0, 1));
   vec4 weights = vec4(0.3, 0.59, 0.11, 0.3);
-  float rising = dot(e - a, weights);
-  float falling = dot(b - c, weights);
-  vec2 along = vec2(falling - rising, rising + falling);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -2.0, 2.0) * pixel.xy * 0.4;
-  return (texture(picture, place + along) + texture(picture, place - along)) * 0.5;
+  vec2 along = abs(vec2(dot(above - below, weights), dot(right - left, weights)));
+  along *= 0.4 / (along.x + along.y + 0.03);
+  return middle + (left + right - 2.0 * middle) * along.x + (below + above - 2.0 * middle) * along.y;
 }
 
 #ifdef MATERIAL
@@ -44,7 +44,7 @@ void main() {
   result = Smoothed();
 #endif
 #ifdef FOCUS
-  float nearness = texture(depthMap, place).r * lens.x + lens.y;
+  float nearness = texelFetch(depthMap, ivec2(gl_FragCoord.xy), 0).r * lens.x + lens.y;
   float offFocus = nearness < 1.0 ? 1.0 - nearness : 0.5 - 0.5 / nearness;
   result = mix(result, texture(blurred, place), Saturate((offFocus - 0.12) * lens.z));
 #endif

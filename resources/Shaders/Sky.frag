@@ -29,7 +29,7 @@ void main() {
   float fromDisc = (1.0 - dot(ray, toSun.xyz)) * disc.w;
   color += disc.rgb * (Saturate((1.0 - fromDisc) * 5.0) + 0.5 / (1.0 + fromDisc * 0.09));
 
-  vec2 cloud = texture(picture, ray.xz * (0.2 / (height + 0.16)) + cloudLight.w).rg;
+  vec2 cloud = texture(picture, ray.xz * (0.55 / (height + 0.32)) + cloudLight.w).rg;
   float thickness = cloud.r + horizon.w - 1.0;
   vec3 cloudColor = mix(cloudShade.rgb, cloudLight.rgb, Saturate(cloud.g * 1.5 - thickness * 1.1));
   color = mix(color, cloudColor, smoothstep(0.0, 0.13, thickness) * cloudShade.w);

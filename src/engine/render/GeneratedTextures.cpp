@@ -6,10 +6,10 @@ namespace {
 constexpr int kSide = 512;
 constexpr int kLargestCells = 5;  // across the texture
 constexpr int kOctaves = 5;
-constexpr float kRoughness = 0.5F;
-constexpr int kLightStep = 4;  // texels towards the light
-constexpr float kContrast = 1.7F;
-constexpr float kRelief = 3.5F;
+constexpr float kRoughness = 0.47F;
+constexpr int kLightStep = 6;  // texels towards the light
+constexpr float kContrast = 2.0F;
+constexpr float kRelief = 2.2F;
 
 // In -0.5..0.5, the same on every run.
 float Lattice(int x, int y, int cells) {

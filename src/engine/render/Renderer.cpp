@@ -50,7 +50,7 @@ Renderer::Renderer() : blob(MakeBlob()) {
 Renderer::~Renderer() = default;
 
 void Renderer::Prepare() {
-  if (!painter || (MeshRenderer::Enabled().empty() && Camera::Enabled().empty())) return;
+  if (!painter || MeshRenderer::Enabled().empty()) return;
   painter->BeginFrame(Window::ScreenSize());
   for (const TexturePtr& texture : LoadedTextures()) painter->Upload(texture);
   painter->WarmUp();
@@ -93,10 +93,10 @@ void Renderer::DrawCamera(const Camera& camera) {
 }
 
 void Renderer::Frame(const Camera& camera) {
-  const float scale = camera.target ? 1 : std::clamp(resolutionScale, kSmallestScale, 1.0F);
+  shot.overEarlier = camera.background == Background::Keep && !camera.target;
+  const float scale = camera.target || shot.overEarlier ? 1 : std::clamp(resolutionScale, kSmallestScale, 1.0F);
   shot.size = glm::max(Size(Vec2(camera.PixelSize()) * scale), 1);
   shot.target = camera.target;
-  shot.overEarlier = camera.background == Background::Keep && !camera.target;
   shot.background = camera.background == Background::Color ? camera.backgroundColor : kClear;
   if (!camera.target && !shot.overEarlier) shot.background->a = 1;
   if (camera.background == Background::Sky) shot.background.reset();

@@ -5,6 +5,10 @@
 namespace engine::gl {
 namespace {
 
+// A software rasteriser starts on pixels only at a flush. With a few in a frame, its threads fill one share of the
+// triangles while this one transforms the next.
+constexpr int kIndicesPerFlush = 20000;
+
 void SendRows(const Texture& texture, int first, int end) {
   const Size size = texture.Dimensions();
   const std::size_t rowBytes = texture.Pixels().size() / size.y;
@@ -28,6 +32,8 @@ TextureName Create(const Texture& texture) {
 }
 
 }  // namespace
+
+Device::Device() : software(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
 
 GLuint Device::Upload(const TexturePtr& texture) {
   auto entry = textures.find(texture);
@@ -70,6 +76,10 @@ void Device::Draw(const DrawList::Draw& draw) {
                                  {2, GL_FLOAT, offsetof(Vertex, uv)}});
   glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(draw.firstIndex * sizeof(GLuint)));
   Count(draw.indexCount);
+  unflushedIndices += draw.indexCount;
+  if (!software || unflushedIndices < kIndicesPerFlush) return;
+  unflushedIndices = 0;
+  glFlush();
 }
 
 void Device::DrawTriangles(int firstVertex, int vertexCount) {

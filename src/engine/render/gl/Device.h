@@ -13,6 +13,8 @@ class Device {
  public:
   enum class Wrap { Repeat, Clamp };
 
+  Device();
+
   // Uploads whatever is new in it.
   GLuint Upload(const TexturePtr& texture);
   GLuint Upload(const MeshPtr& mesh);
@@ -40,6 +42,8 @@ class Device {
 
   void Count(int vertexCount);
 
+  bool software;
+  int unflushedIndices = 0;
   Copies<Texture, TextureCopy> textures;
   Copies<Mesh, BufferName> meshes;
   BufferName indices;

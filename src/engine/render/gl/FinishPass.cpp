@@ -23,7 +23,7 @@ Canvas::Canvas(Size size)
       depth(MakeTexture(GL_DEPTH_COMPONENT24, size)),
       blurred(MakeTexture(GL_RGBA8, BlurSize(size))),
       scene(size, color, depth),
-      blur(BlurSize(size), blurred, 0) {}
+      blur(BlurSize(size), blurred, 0), finished(MakeRenderTexture(size)) {}
 
 void FinishPass::Blur(const Shot& shot, const Canvas& canvas) {
   canvas.blur.Use();
@@ -42,7 +42,7 @@ void FinishPass::Draw(const Shot& shot, const Canvas& canvas) {
   const Program& program = shot.material ? filtered : shot.lens ? focused : plain;
   const ScreenMaterial material = shot.material.value_or(ScreenMaterial());
   program.Use();
-  program.Set("pixel", Vec4(1.0F / Vec2(shot.size), 0, 0));
+  program.Set("lastPixel", Vec4(shot.size - 1, 0, 0));
   program.Set("lens", LensValues(shot.lens.value_or(Lens()), shot.meshes.View()));
   program.Set("tint", ToVec4(material.tint));
   program.Set("effect", Vec4(material.saturation, material.vignette, material.zoomBlur, 0));

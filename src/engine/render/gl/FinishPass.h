@@ -14,10 +14,11 @@ struct Canvas {
   TextureName blurred;
   Target scene;
   Target blur;
+  TexturePtr finished;  // for a picture that has yet to be stretched
   int idleFrames = 0;
 };
 
-// Edge smoothing, depth of field, the screen material and scaling, in one pass.
+// Edge smoothing, depth of field and the screen material, in one pass.
 class FinishPass {
  public:
   explicit FinishPass(Device& device) : device(device) {}

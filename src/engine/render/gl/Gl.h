@@ -67,6 +67,7 @@ class Target {
   Target(Size size, GLuint color, GLuint depth);
 
   void Use() const;
+  void StretchToScreen(Size screen) const;
 
  private:
   FramebufferName framebuffer;

@@ -20,18 +20,24 @@ void Painter::WarmUp() {
   triangle->Survey();
   const MeshPtr mesh = triangle;
   const std::array<Material, 4> materials{{{}, {.texture = MakeBlob()}, {.shine = 1}, {.blend = Blend::Transparent}}};
-  Shot shot{.size = Size(kWarmUpPixels)};
+  Shot shot;
   shot.meshes.Begin({}, DrawList::Purpose::Picture);
   for (const Material& material : materials) shot.meshes.Add({.mesh = mesh, .materials = {&material, 1}, .bounds = mesh->bounds});
   shot.effects.Add({}, std::array{Billboard{kForward}});
 
+  const auto paintBothWays = [&] {
+    for (const Size size : {screen, Size(kWarmUpPixels)}) {
+      shot.size = size;
+      Paint(shot);
+    }
+  };
   PaintFigureShadows(shot.meshes);
-  Paint(shot);
+  paintBothWays();
   shot.figureShadows = true;
   shot.lens.emplace();
-  Paint(shot);
+  paintBothWays();
   shot.material.emplace();
-  Paint(shot);
+  paintBothWays();
 }
 
 void Painter::BeginFrame(Size screenSize) {
@@ -61,8 +67,10 @@ void Painter::Paint(Shot& shot) {
   canvas.scene.Use();
   scene.Draw(shot, sceneryMap, figureMap);
   if (shot.lens) finish.Blur(shot, canvas);
-  const auto target = Use(shot.target);
+  const bool stretched = !shot.target && shot.size != screen;
+  const auto target = Use(stretched ? canvas.finished : shot.target);
   finish.Draw(shot, canvas);
+  if (stretched) target->StretchToScreen(screen);
 }
 
 void Painter::Paint(const Overlay& overlay) {

@@ -1,0 +1,75 @@
+#include "engine/assets/ModelTemplate.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/TestModel.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class DrawListTest : public WorldTest {
+ protected:
+  DrawListTest() {
+    world.templates.readModel = ReadModelTemplate;
+    TestModel model;
+    assets.Write("Models/Rigid.glb", model.Bytes());
+    model.json["nodes"][1]["skin"] = 0;
+    model.json["nodes"][1]["name"] = "Head";
+    assets.Write("Models/Skinned.glb", model.Bytes());
+  }
+
+  // As seen from the origin along +Z.
+  int Triangles(Ref<Object> object, float zoom = 1) {
+    list.Begin({.halfExtent = Vec2(0.4F / zoom), .farPlane = 200}, DrawList::Purpose::Picture);
+    if (const auto drawable = object->FindInTree<MeshRenderer>()->Pose()) list.Add(*drawable);
+    return int(list.Indices().size() / 3);
+  }
+
+  DrawList list;
+};
+
+TEST_F(DrawListTest, KeepsOnlyTheFacesThatCanBeSeen) {
+  const struct {
+    const char* what;
+    Vec3 position;
+    float yaw;
+    Vec3 scale;
+    float zoom;
+    int triangles;
+  } cases[] = {{"facing", {0, 0, 5}, 180, kOne, 1, 2},
+               {"turned away", {0, 0, 5}, 0, kOne, 1, 0},
+               {"mirrored", {0, 0, 5}, 180, {-1, 1, 1}, 1, 2},
+               {"behind", {0, 0, -5}, 0, kOne, 1, 0},
+               {"half in view", {2.8F, 0, 5}, 180, kOne, 1, 2},
+               {"beside the view", {9, 0, 5}, 180, kOne, 1, 0},
+               {"scaled into view", {9, 0, 5}, 180, Vec3(8), 1, 2},
+               {"scaled to nothing", {0, 0, 5}, 180, kZero, 1, 0},
+               {"distant", {0, 0, 60}, 180, kOne, 1, 1},
+               {"distant, through a scope", {0, 0, 60}, 180, kOne, 8, 2}};
+  for (const char* node : {R"({"model": "Rigid"})", R"({"model": "Skinned"})"}) {
+    const auto object = Make(node);
+    for (const auto& [what, position, yaw, scale, zoom, triangles] : cases) {
+      object->SetLocal(position, Euler(0, yaw, 0), scale);
+      EXPECT_EQ(Triangles(object, zoom), triangles) << node << " " << what;
+    }
+  }
+}
+
+TEST_F(DrawListTest, ASkinFollowsItsJointsWhereverItsObjectIsAndOutlivesThem) {
+  const auto figure = Make(R"({"model": "Skinned", "position": [100, 0, 5], "rotation": [0, 180, 0]})");
+  figure->Child("Hips")->SetPosition({0, 0, 5});
+  figure->Child("Hips/Head")->SetPosition({0.5F, 1, 5});
+  ASSERT_EQ(Triangles(figure), 2);
+  EXPECT_LT(Distance(list.SkinnedVertices()[0].position, {-1, 0, 5}), 1e-3F);
+  EXPECT_LT(Distance(list.SkinnedVertices()[2].position, {1.5F, 1, 5}), 1e-3F);
+
+  figure->Child("Hips/Head")->Destroy();
+  Frames(1);
+  Triangles(figure);
+  EXPECT_LT(Distance(list.SkinnedVertices()[2].position, {0, 0, 5}), 1e-3F);
+  figure->Child("Hips")->Destroy();
+  Frames(1);
+  EXPECT_EQ(Triangles(figure), 0);
+}
+
+}  // namespace
+}  // namespace engine
