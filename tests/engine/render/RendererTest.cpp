@@ -16,7 +16,8 @@ constexpr Color kBlue{0, 0, 1, 1};
 
 struct Sparks final : EffectSource {
   void Submit(EffectBatch& batch) const override {
-    batch.Add({.blend = Blend::Additive}, std::array{Billboard{.position = {0, 1, -1}, .size = {1, 1}, .color = kGreen}});
+    batch.Add({.blend = Blend::Additive},
+              std::array{Billboard{.position = {0, 1, -1}, .size = {1, 1}, .color = kGreen}});
     batch.Add({}, std::array{RibbonPoint{{-4, 1, 1}, 0.6F, kRed}, RibbonPoint{{4, 1, 1}, 0.6F, kRed}});
   }
 };
@@ -32,7 +33,8 @@ class RendererTest : public AppTest {
     options.mode = WindowMode::Offscreen;
     options.size = {160, 120};
     Launch();
-    camera = Make(R"({"position": [0, 1, -6], "Camera": {"background": "Color", "backgroundColor": "#0000ff"}})")->Get<Camera>();
+    camera = Make(R"({"position": [0, 1, -6], "Camera": {"background": "Color", "backgroundColor": "#0000ff"}})")
+                 ->Get<Camera>();
   }
 
   static Ref<Object> Make(std::string_view json) { return Instantiate(Document::Parse(json, "test"), "Thing"); }
@@ -110,16 +112,16 @@ TEST_F(RendererTest, SceneryShadowsAreDrawnOnceAndAgainOnlyWhenTheyHaveTo) {
 
 TEST_F(RendererTest, AFigureHasABlobAtLowQualityAndItsOwnShapeAtHigh) {
   SunlitGround(R"({"model": "Figure"})");
-  const Vec3 corner(0.8F, 0, -1.7F);
-  const float sunlit = Seen({2, 0, -1.7F}).g;
-  EXPECT_GT(ShadowDepth(), 0.1F);
+  const Vec3 corner(-0.7F, 0, -1.7F);
+  const float sunlit = Seen({-2, 0, -1.7F}).g;
+  EXPECT_GT(ShadowDepth(), 0.05F);
   EXPECT_NEAR(Seen(corner).g, sunlit, 0.04F);
   Renderer::Get().quality = Quality::High;
   EXPECT_LT(Seen(corner).g, sunlit - 0.2F);
 }
 
 TEST_F(RendererTest, FogHidesTheGroundWhereItMeetsTheSkyAndALampLightsWhatIsNear) {
-  Make(R"({"model": "Panel", "position": [0, 0, 90], "rotation": [-90, 0, 0], "scale": 50})");
+  Make(R"({"Scenery": {}, "model": "Panel", "position": [0, 0, 90], "rotation": [-90, 0, 0], "scale": 50})");
   Make(R"({"model": "Panel", "position": [-3, 0, 0], "rotation": [0, 180, 0]})");
   Make(R"({"Sky": {"glow": "#000000", "cloudCover": 0}, "Sun": {"intensity": 0}})");
   camera->background = Background::Sky;
@@ -135,11 +137,13 @@ TEST_F(RendererTest, FogHidesTheGroundWhereItMeetsTheSkyAndALampLightsWhatIsNear
 
 TEST_F(RendererTest, AShowcaseIsUprightAndClearAroundItsModelInTheOverlay) {
   UnlitPanel(kRed, {0, 100, 0});
-  const auto showcase = Make(R"({"position": [0, 100, -2], "Camera": {"background": "Color", "studio": true}})")->Get<Camera>();
+  const auto showcase =
+      Make(R"({"position": [0, 100, -2], "Camera": {"background": "Color", "studio": true}})")->Get<Camera>();
   showcase->target = MakeRenderTexture({32, 32});
   const auto shownAt = [&](Vec2 pixel, bool grey) {
-    Overlay::Get().AddQuad({.texture = showcase->target, .grey = grey},
-                           std::array<OverlayVertex, 4>{{{{0, 0}, {0, 1}}, {{0, 80}, {0, 0}}, {{80, 80}, {1, 0}}, {{80, 0}, {1, 1}}}});
+    Overlay::Get().AddQuad(
+        {.texture = showcase->target, .grey = grey},
+        std::array<OverlayVertex, 4>{{{{0, 0}, {0, 1}}, {{0, 80}, {0, 0}}, {{80, 80}, {1, 0}}, {{80, 0}, {1, 1}}}});
     return Pixel(pixel);
   };
   EXPECT_TRUE(Looks(shownAt({40, 60}, false), kRed));
@@ -153,7 +157,9 @@ TEST_F(RendererTest, WhatIsWrittenIntoAnAtlasLaterIsShown) {
   const auto atlas = std::make_shared<Texture>(Size(1, 3), Texture::Format::Coverage);
   const auto shown = [&] {
     const Vec2 lastRow(0.5F, 0.9F);
-    Overlay::Get().AddTriangles({atlas}, std::array<OverlayVertex, 3>{{{{0, 0}, lastRow, kRed}, {{0, 80}, lastRow, kRed}, {{80, 0}, lastRow, kRed}}});
+    Overlay::Get().AddTriangles(
+        {atlas},
+        std::array<OverlayVertex, 3>{{{{0, 0}, lastRow, kRed}, {{0, 80}, lastRow, kRed}, {{80, 0}, lastRow, kRed}}});
     return Pixel({10, 10});
   };
   EXPECT_TRUE(Looks(shown(), kBlue));

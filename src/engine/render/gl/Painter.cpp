@@ -16,17 +16,19 @@ Painter::Passes::Passes(Device& device)
 Painter::Passes& Painter::WorldPasses() { return passes ? *passes : passes.emplace(device); }
 
 void Painter::WarmUp() {
-  auto triangle = std::make_shared<Mesh>(Mesh{.vertices = {{kForward}, {kForward + kUp}, {kOne}}, .indices = {0, 1, 2}, .parts = {{0, 3}}});
+  auto triangle = std::make_shared<Mesh>(
+      Mesh{.vertices = {{kForward}, {kForward + kUp}, {kOne}}, .indices = {0, 1, 2}, .parts = {{0, 3}}});
   triangle->Survey();
   const MeshPtr mesh = triangle;
   const std::array<Material, 4> materials{{{}, {.texture = MakeBlob()}, {.shine = 1}, {.blend = Blend::Transparent}}};
   Shot shot;
   shot.meshes.Begin({}, DrawList::Purpose::Picture);
-  for (const Material& material : materials) shot.meshes.Add({.mesh = mesh, .materials = {&material, 1}, .bounds = mesh->bounds});
+  for (const Material& material : materials)
+    shot.meshes.Add({.mesh = mesh, .materials = {&material, 1}, .bounds = mesh->bounds});
   shot.effects.Add({}, std::array{Billboard{kForward}});
 
   const auto paintBothWays = [&] {
-    for (const Size size : {screen, Size(kWarmUpPixels)}) {
+    for (const Size& size : {screen, Size(kWarmUpPixels)}) {
       shot.size = size;
       Paint(shot);
     }
@@ -97,7 +99,8 @@ Texture Painter::ReadPixels(const TexturePtr& target) {
   const std::size_t rowBytes = std::size_t(size.x) * kPixelBytes;
   std::vector<std::uint8_t> pixels(rowBytes * size.y);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  for (auto top = pixels.begin(), end = pixels.end(); end - top > std::ptrdiff_t(rowBytes); top += rowBytes, end -= rowBytes) {
+  for (auto top = pixels.begin(), end = pixels.end(); end - top > std::ptrdiff_t(rowBytes);
+       top += rowBytes, end -= rowBytes) {
     std::swap_ranges(top, top + rowBytes, end - rowBytes);
   }
   return {size, Texture::Format::Rgba, std::move(pixels)};
