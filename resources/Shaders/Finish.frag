@@ -10,7 +10,9 @@ uniform vec4 effect;  // x: saturation; y: vignette; z: zoom blur
 in vec2 place;
 out vec4 result;
 
-vec4 Near(ivec2 offset) { return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(lastPixel.xy)), 0); }
+vec4 Near(ivec2 offset) {
+  return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(lastPixel.xy)), 0);
+}
 
 // Blends along an edge, never across it. Whole texels only: a filtered sample costs a software rasteriser three of them.
 vec4 Smoothed() {
@@ -29,9 +31,9 @@ vec4 Smoothed() {
 vec4 Filtered() {
   vec2 outward = place * 2.0 - 1.0;
   float rim = dot(outward, outward) * 0.5;
-  vec2 step = outward * (rim * effect.z * 0.02);
-  vec4 color = (Smoothed() + texture(picture, place - step) + texture(picture, place - step * 2.0) +
-                texture(picture, place - step * 3.0)) * 0.25;
+  vec2 streak = outward * (rim * effect.z * 0.02);
+  vec4 color = (texture(picture, place) + texture(picture, place - streak) + texture(picture, place - streak * 2.0) +
+                texture(picture, place - streak * 3.0)) * 0.25;
   color.rgb = mix(vec3(Luma(color.rgb)), color.rgb, effect.x) * tint.rgb * (1.0 - effect.y * rim);
   return color;
 }
@@ -40,11 +42,13 @@ vec4 Filtered() {
 void main() {
 #ifdef MATERIAL
   result = Filtered();
+#elif defined(SHRINK)
+  result = texture(picture, place);
 #else
   result = Smoothed();
 #endif
 #ifdef FOCUS
-  float nearness = texelFetch(depthMap, ivec2(gl_FragCoord.xy), 0).r * lens.x + lens.y;
+  float nearness = texture(depthMap, place).r * lens.x + lens.y;
   float offFocus = nearness < 1.0 ? 1.0 - nearness : 0.5 - 0.5 / nearness;
   result = mix(result, texture(blurred, place), Saturate((offFocus - 0.12) * lens.z));
 #endif

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kVignette = 0.085F;
+constexpr float kSupersampling = 2;  // of render textures, which show a model from close by
 constexpr float kSmallestScale = 0.1F;
 constexpr float kBeyondFog = 1.25F;  // of the fog's end: towers show as outlines up to here
 
@@ -94,7 +95,8 @@ void Renderer::DrawCamera(const Camera& camera) {
 
 void Renderer::Frame(const Camera& camera) {
   shot.overEarlier = camera.background == Background::Keep && !camera.target;
-  const float scale = camera.target || shot.overEarlier ? 1 : std::clamp(resolutionScale, kSmallestScale, 1.0F);
+  const float screenScale = shot.overEarlier ? 1 : std::clamp(resolutionScale, kSmallestScale, 1.0F);
+  const float scale = camera.target ? kSupersampling : screenScale;
   shot.size = glm::max(Size(Vec2(camera.PixelSize()) * scale), 1);
   shot.target = camera.target;
   shot.background = camera.background == Background::Color ? camera.backgroundColor : kClear;

@@ -19,7 +19,7 @@ struct Shot {
 
   std::optional<Color> background;  // none: the sky
   bool overEarlier = false;         // lets earlier cameras' pictures show through
-  Size size;                        // at which it is drawn
+  Size size;                        // at which it is drawn, before it is fitted to its target
   TexturePtr target;                // none: the screen
   std::optional<Lens> lens;
   std::optional<ScreenMaterial> material;

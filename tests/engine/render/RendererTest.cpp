@@ -112,7 +112,7 @@ TEST_F(RendererTest, SceneryShadowsAreDrawnOnceAndAgainOnlyWhenTheyHaveTo) {
 
 TEST_F(RendererTest, AFigureHasABlobAtLowQualityAndItsOwnShapeAtHigh) {
   SunlitGround(R"({"model": "Figure"})");
-  const Vec3 corner(-0.7F, 0, -1.7F);
+  const Vec3 corner(-0.72F, 0, -1.1F);
   const float sunlit = Seen({-2, 0, -1.7F}).g;
   EXPECT_GT(ShadowDepth(), 0.05F);
   EXPECT_NEAR(Seen(corner).g, sunlit, 0.04F);

@@ -23,7 +23,7 @@ Canvas::Canvas(Size size)
       depth(MakeTexture(GL_DEPTH_COMPONENT24, size)),
       blurred(MakeTexture(GL_RGBA8, BlurSize(size))),
       scene(size, color, depth),
-      blur(BlurSize(size), blurred, 0), finished(MakeRenderTexture(size)) {}
+      blur(BlurSize(size), blurred, 0) {}
 
 void FinishPass::Blur(const Shot& shot, const Canvas& canvas) {
   canvas.blur.Use();
@@ -34,12 +34,18 @@ void FinishPass::Blur(const Shot& shot, const Canvas& canvas) {
   device.DrawScreen();
 }
 
+const Program& FinishPass::ProgramFor(const Shot& shot) const {
+  if (shot.material) return filtered;
+  if (shot.target) return shrinking;
+  return shot.lens ? focused : plain;
+}
+
 void FinishPass::Draw(const Shot& shot, const Canvas& canvas) {
   SetState(Depth::Ignore, shot.overEarlier);
   Bind(kPictureUnit, canvas.color, smooth);
   Bind(kBlurredUnit, canvas.blurred, smooth);
   Bind(kDepthUnit, canvas.depth, exact);
-  const Program& program = shot.material ? filtered : shot.lens ? focused : plain;
+  const Program& program = ProgramFor(shot);
   const ScreenMaterial material = shot.material.value_or(ScreenMaterial());
   program.Use();
   program.Set("lastPixel", Vec4(shot.size - 1, 0, 0));

@@ -29,10 +29,13 @@ class FinishPass {
   void Draw(const Shot& shot, const Canvas& canvas);
 
  private:
+  const Program& ProgramFor(const Shot& shot) const;
+
   Device& device;
   Program blur{"Screen", "Blur"};
   Program plain{"Screen", "Finish"};
   Program focused{"Screen", "Finish", {"FOCUS"}};
+  Program shrinking{"Screen", "Finish", {"FOCUS", "SHRINK"}};
   Program filtered{"Screen", "Finish", {"FOCUS", "MATERIAL"}};
   SamplerName smooth = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
   SamplerName exact = MakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);

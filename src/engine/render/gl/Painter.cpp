@@ -65,11 +65,12 @@ void Painter::PaintFigureShadows(const DrawList& casters) { WorldPasses().figure
 
 void Painter::Paint(Shot& shot) {
   auto& [sceneryMap, figureMap, scene, finish] = WorldPasses();
-  const Canvas& canvas = CanvasOf(shot.size);
+  Canvas& canvas = CanvasOf(shot.size);
   canvas.scene.Use();
   scene.Draw(shot, sceneryMap, figureMap);
   if (shot.lens) finish.Blur(shot, canvas);
   const bool stretched = !shot.target && shot.size != screen;
+  if (stretched && !canvas.finished) canvas.finished = MakeRenderTexture(shot.size);
   const auto target = Use(stretched ? canvas.finished : shot.target);
   finish.Draw(shot, canvas);
   if (stretched) target->StretchToScreen(screen);
