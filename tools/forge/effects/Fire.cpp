@@ -16,12 +16,12 @@ Billow Billows(Vec2 point, int variant) {
   Dice dice(variant + 11);
   Billow top;
   for (int i = 0; i <= kLobes; ++i) {
-    const float radius = i == kLobes ? 0.56F : dice.Range(0.26F, 0.44F);
+    const float radius = i == kLobes ? 0.47F : dice.Range(0.26F, 0.44F);
     const float angle = (float(i) + dice.Range(-0.3F, 0.3F)) * 2 * kPi / kLobes;
     const float reach = i == kLobes ? 0 : dice.Range(0.74F, 0.9F) - radius;
     const Vec2 offset = point - reach * Vec2(std::cos(angle), std::sin(angle));
     const float bulge = std::sqrt(std::max(0.0F, radius * radius - glm::dot(offset, offset)));
-    top.edge = std::min(top.edge, glm::length(offset) - radius);
+    top.edge = std::min({top.edge, glm::length(offset) - radius, glm::length(point) - 0.6F});
     if (bulge > top.height) top = {top.edge, Vec3(offset, bulge) / radius, bulge};
   }
   return top;
@@ -45,26 +45,30 @@ Color Smoke(Vec2 point, int variant) {
 
 Color Fireball(Vec2 point, int variant) {
   const Billow billow = Billows(point, variant + 4);
-  const float heat = billow.height * 1.05F + 0.4F * Ramp(0.95F, 0.1F, glm::length(point)) * billow.normal.z;
-  return Heat(heat).WithAlpha(Ramp(0.03F, -0.06F, billow.edge));
+  const float churn =
+      Noise(Vec3(point * 3.2F + 9.0F, variant * 3)) + 0.5F * Noise(Vec3(point * 8.0F + 9.0F, variant * 3));
+  const float heat = 0.3F * billow.normal.z + 0.5F * Ramp(0, -0.5F, billow.edge) + 0.42F * churn - 0.14F;
+  return Heat(heat).WithAlpha(Ramp(0.04F, -0.1F, billow.edge));
 }
 
 Color Flame(Vec2 point, int variant) {
-  const float rise = Clamp01((point.y + 0.45F) / 1.4F);
-  const float sway = 0.2F * rise * std::sin(rise * 5.5F + float(variant) * 1.7F);
-  const float lick = 0.3F * rise * (Noise({point.x * 4 + 9, point.y * 2.5F + 9, float(variant) * 3}) - 0.5F);
-  const float width = 0.52F * (1 - std::pow(rise, 1.35F)) + lick * (1 - rise) * 3;
-  const float depth = width - glm::length(Vec2(point.x - sway, std::min(0.0F, point.y + 0.45F)));
-  return Heat(depth * 1.7F + 0.08F).WithAlpha(Ramp(0, 0.07F, depth) * Ramp(-1, -0.6F, point.y));
+  const float rise = Clamp01((point.y + 0.5F) / 1.45F);
+  const float x = point.x - 0.16F * rise * std::sin(rise * 6 + float(variant) * 1.7F);
+  const float tongues = Noise({x * 4.5F + 9, point.y * 1.1F + 9, float(variant) * 3});
+  const float body = 0.8F * (1 - rise) - glm::length(Vec2(x, 1.5F * std::min(0.0F, point.y + 0.5F)));
+  const float depth = body + (tongues - 0.55F) * 0.75F * std::sin(kPi * rise);
+  return Heat(depth * 1.15F + 0.15F).WithAlpha(Ramp(0, 0.08F, depth) * Ramp(-1, -0.35F, point.y));
 }
 
 Color Blast(Vec2 point, int variant) {
-  const float spikes = float(5 + variant % 3);
-  const float turn = (std::atan2(point.y, point.x) / (2 * kPi) + 0.5F) * spikes;
-  const float length = Dice(variant * 16 + int(turn)).Range(0.62F, 0.98F);
-  const float reach = Lerp(0.3F, length, std::pow(1 - std::abs(glm::fract(turn) * 2 - 1), 1.8F));
+  const float rays = float(9 + variant);
+  const float turn = (std::atan2(point.y, point.x) / (2 * kPi) + 0.5F) * rays;
+  Dice dice(variant * 16 + int(turn));
+  const float length = int(turn) % 2 == 0 ? dice.Range(0.7F, 1.0F) : dice.Range(0.42F, 0.62F);
+  const float reach = Lerp(0.3F, length, std::pow(1 - std::abs(glm::fract(turn) * 2 - 1), 1.5F));
   const float depth = 1 - glm::length(point) / reach;
-  return Heat(0.3F + depth * 1.1F).WithAlpha(std::max(Ramp(0, 0.15F, depth), 0.5F * Ramp(0.85F, 0, glm::length(point))));
+  const float halo = 0.7F * Ramp(0.8F, 0, glm::length(point));
+  return Heat(0.36F + depth * 0.9F).WithAlpha(std::max(Ramp(0, 0.3F, depth), halo));
 }
 
 Color Jet(Vec2 point, int variant) {

@@ -37,7 +37,8 @@ Color Twinkle(Vec2 point, int) {
 
 Color Ring(Vec2 point, int) {
   const float radius = glm::length(point);
-  return kWhite.WithAlpha(Ramp(0.99F, 0.95F, radius) * (0.45F * Ramp(0.55F, 0.95F, radius) + 0.55F * Ramp(0.87F, 0.92F, radius)));
+  return kWhite.WithAlpha(Ramp(0.99F, 0.95F, radius) *
+                          (0.45F * Ramp(0.55F, 0.95F, radius) + 0.55F * Ramp(0.87F, 0.92F, radius)));
 }
 
 Color Bolt(Vec2 point, int variant) {
@@ -52,8 +53,8 @@ Color Bolt(Vec2 point, int variant) {
 Color Beam(Vec2 point, int) { return kWhite.WithAlpha(Ramp(1, 0.15F, std::abs(point.y))); }
 
 Color Dash(Vec2 point, int) {
-  const float distance = glm::length(glm::max(glm::abs(point) - Vec2(0.5F, 0.45F), 0.0F)) - 0.15F;
-  return Grey(Inside(distance, 0.08F), Inside(distance - 0.14F, 0.08F));
+  const float distance = glm::length(glm::max(glm::abs(point) - Vec2(0.45F, 0.55F), 0.0F)) - 0.25F;
+  return kWhite.WithAlpha(Inside(distance, 0.12F));
 }
 
 Color Chevron(Vec2 point, int) {
