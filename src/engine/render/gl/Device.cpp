@@ -8,13 +8,15 @@ namespace {
 // A software rasteriser starts on pixels only at a flush. With a few in a frame, its threads fill one share of the
 // triangles while this one transforms the next.
 constexpr int kIndicesPerFlush = 20000;
+constexpr int kMeshIdleFrames = 300;
 
 void SendRows(const Texture& texture, int first, int end) {
   const Size size = texture.Dimensions();
   const std::size_t rowBytes = texture.Pixels().size() / size.y;
   const GLenum format = texture.PixelFormat() == Texture::Format::Coverage ? GL_RED : GL_RGBA;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, format, GL_UNSIGNED_BYTE, texture.Pixels().data() + first * rowBytes);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, format, GL_UNSIGNED_BYTE,
+                  texture.Pixels().data() + first * rowBytes);
   if (!texture.IsAtlas()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -24,7 +26,8 @@ TextureName Create(const Texture& texture) {
   const int levels = texture.IsAtlas() ? 1 : int(std::bit_width(unsigned(std::max(size.x, size.y))));
   TextureName name = MakeTexture(coverage ? GL_R8 : GL_RGBA8, size, levels);
   if (coverage) {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
   if (texture.PixelFormat() != Texture::Format::Target) SendRows(texture, 0, size.y);
@@ -33,11 +36,13 @@ TextureName Create(const Texture& texture) {
 
 }  // namespace
 
-Device::Device() : software(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
+Device::Device()
+    : software(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
 
 GLuint Device::Upload(const TexturePtr& texture) {
   auto entry = textures.find(texture);
-  if (entry == textures.end()) entry = textures.emplace(texture, TextureCopy{Create(*texture), texture->Revision()}).first;
+  if (entry == textures.end())
+    entry = textures.emplace(texture, TextureCopy{Create(*texture), texture->Revision()}).first;
   TextureCopy& copy = entry->second;
   if (copy.revision != texture->Revision()) {
     const auto [first, end] = texture->RowsChangedSince(std::exchange(copy.revision, texture->Revision()));
@@ -49,14 +54,16 @@ GLuint Device::Upload(const TexturePtr& texture) {
 
 GLuint Device::Upload(const MeshPtr& mesh) {
   const auto [entry, added] = meshes.try_emplace(mesh);
-  if (added) Fill<Vertex>(GL_ARRAY_BUFFER, entry->second, mesh->vertices, GL_STATIC_DRAW);
-  return entry->second;
+  if (added) Fill<Vertex>(GL_ARRAY_BUFFER, entry->second.name, mesh->vertices, GL_STATIC_DRAW);
+  entry->second.idleFrames = 0;
+  return entry->second.name;
 }
 
 void Device::Sweep() {
-  const auto gone = [](const auto& entry) { return entry.first.expired(); };
-  std::erase_if(textures, gone);
-  std::erase_if(meshes, gone);
+  std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
+  for (auto& [mesh, copy] : meshes) ++copy.idleFrames;
+  std::erase_if(meshes,
+                [](const auto& entry) { return entry.first.expired() || entry.second.idleFrames > kMeshIdleFrames; });
 }
 
 void Device::BindPicture(const TexturePtr& texture, Wrap wrap) {
@@ -74,7 +81,8 @@ void Device::Draw(const DrawList::Draw& draw) {
                                  {4, GL_BYTE, offsetof(Vertex, normal)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                  {2, GL_FLOAT, offsetof(Vertex, uv)}});
-  glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(draw.firstIndex * sizeof(GLuint)));
+  glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(draw.firstIndex * sizeof(GLuint)));
   Count(draw.indexCount);
   unflushedIndices += draw.indexCount;
   if (!software || unflushedIndices < kIndicesPerFlush) return;

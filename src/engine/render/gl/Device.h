@@ -18,7 +18,7 @@ class Device {
   // Uploads whatever is new in it.
   GLuint Upload(const TexturePtr& texture);
   GLuint Upload(const MeshPtr& mesh);
-  // Drops the copies of what no longer exists.
+  // Once a frame. Drops the copies of what no longer exists, and of meshes that have long been out of view.
   void Sweep();
 
   // No texture is white.
@@ -37,6 +37,11 @@ class Device {
     int revision = 0;
   };
 
+  struct MeshCopy {
+    BufferName name;
+    int idleFrames = 0;
+  };
+
   template <class Asset, class Copy>
   using Copies = std::map<std::weak_ptr<const Asset>, Copy, std::owner_less<>>;
 
@@ -45,7 +50,7 @@ class Device {
   bool software;
   int unflushedIndices = 0;
   Copies<Texture, TextureCopy> textures;
-  Copies<Mesh, BufferName> meshes;
+  Copies<Mesh, MeshCopy> meshes;
   BufferName indices;
   BufferName skinned;
   SamplerName repeating = MakeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
