@@ -13,7 +13,7 @@ float Bump(float centre, float radius, float value) { return Ramp(radius, 0, std
 // Creases that run across a limb or the waist, strongest where it bends.
 float Folds(float degrees, float at, float joint, float reach) {
   const Vec2 round(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
-  return (Noise(Vec3(round * 1.3F + 5.0F, at * 34)) - 0.5F) * 0.013F * Bump(joint, reach, at);
+  return (Noise(Vec3(round * 1.3F + 5.0F, at * 34)) - 0.5F) * 0.02F * Bump(joint, reach, at);
 }
 
 std::vector<Slice> Thickened(std::vector<Slice> slices, const std::function<float(float at)>& factor) {
@@ -25,7 +25,7 @@ std::vector<Slice> Thickened(std::vector<Slice> slices, const std::function<floa
 
 Weights ArmWeights(Vec3 point) {
   const float along = glm::dot(point - BindPosition(RightArm), kRightArmDirection);
-  const Weights upper = Blend(RightShoulder, RightArm, Ramp(-0.1F, 0.05F, along));
+  const Weights upper = Blend(RightShoulder, RightArm, Ramp(-0.05F, 0.06F, along));
   const Weights lower = Blend(RightForearm, RightHand, Ramp(kWrist - 0.12F, kWrist + 0.05F, along));
   return Blend(upper, lower, Ramp(kElbow - 0.055F, kElbow + 0.055F, along));
 }
@@ -37,7 +37,7 @@ Weights LegWeights(Vec3 point) {
 }
 
 Weights SkirtWeights(Vec3 point) {
-  return Blend(Hips, Blend(LeftThigh, RightThigh, Ramp(-0.1F, 0.1F, point.x)), 0.9F * Ramp(1.02F, 0.74F, point.y));
+  return Blend(Hips, Blend(LeftThigh, RightThigh, Ramp(-0.06F, 0.06F, point.x)), Ramp(1.02F, 0.8F, point.y));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ Weights TrunkWeights(Vec3 point) {
 Form TrunkForm(const Physique& physique, Detail detail) {
   const std::vector<Slice> average{
       {0.84F, 0, 0, 0},
-      {0.89F, 0.165F, 0.088F, 0.108F},
+      {0.89F, 0.16F, 0.08F, 0.108F},
       {0.96F, 0.172F, 0.1F, 0.118F, Hero},
       {1.03F, 0.16F, 0.104F, 0.102F},
       {1.09F, 0.153F, 0.105F, 0.094F, Hero},
@@ -64,10 +64,10 @@ Form TrunkForm(const Physique& physique, Detail detail) {
       {1.24F, 0.174F, 0.118F, 0.11F, Hero},
       {1.32F, 0.19F, 0.13F, 0.122F},
       {1.41F, 0.2F, 0.112F, 0.122F, Crowd},
-      {1.47F, 0.18F, 0.07F, 0.098F},
+      {1.47F, 0.175F, 0.072F, 0.098F},
       {1.515F, 0.072F, 0.052F, 0.074F},
       {1.55F, 0.056F, 0.048F, 0.062F, Hero},
-      {1.61F, 0.054F, 0.054F, 0.054F, Crowd},
+      {1.61F, 0.052F, 0.052F, 0.052F},
   };
   std::vector<Slice> slices = Thickened(average, [&](float y) {
     const float lower = Lerp(physique.hips, physique.waist, Ramp(0.94F, 1.12F, y));
@@ -77,7 +77,8 @@ Form TrunkForm(const Physique& physique, Detail detail) {
     const float belly = physique.belly * Bump(1.12F, 0.36F, slice.at) * (slice.width > 0 ? 1.0F : 0.0F);
     slice.front += belly + physique.bust * Bump(1.31F, 0.15F, slice.at);
     slice.width += belly * 0.45F;
-    slice.back += physique.hump * Bump(1.42F, 0.2F, slice.at);
+    slice.back += physique.hump * Bump(1.44F, 0.22F, slice.at);
+slice.width += physique.hump * 1.1F * Bump(1.525F, 0.06F, slice.at);
   }
   const auto relief = [](float degrees, float y) {
     const float spine = Bump(180, 25, std::abs(degrees)) * Bump(1.28F, 0.24F, y);
@@ -88,9 +89,9 @@ Form TrunkForm(const Physique& physique, Detail detail) {
 
 Form ArmForm(const Physique& physique, Detail detail) {
   const std::vector<Slice> average{
-      {-0.06F, 0, 0, 0, Far, -0.012F},
-      {-0.04F, 0.046F, 0.05F, 0.05F, Crowd, -0.01F},
-      {0.015F, 0.066F, 0.069F, 0.071F, Far, -0.006F},
+      {-0.065F, 0, 0, 0, Far, -0.035F},
+{-0.042F, 0.05F, 0.054F, 0.058F, Crowd, -0.022F},
+{0.015F, 0.067F, 0.069F, 0.073F, Far, -0.01F},
       {0.08F, 0.063F, 0.065F, 0.068F, Hero},
       {0.125F, 0.055F, 0.061F, 0.062F, Hero},
       {0.18F, 0.054F, 0.063F, 0.059F, Crowd},
@@ -106,9 +107,7 @@ Form ArmForm(const Physique& physique, Detail detail) {
     return Lerp(limb, physique.hands, Ramp(0.46F, kWrist, along));
   };
   return Form({Thickened(average, thickness),
-               Sides(detail, 4, 6, 10),
-               detail,
-               ArmWeights,
+               Sides(detail, 5, 6, 10), detail, ArmWeights,
                2.1F,
                {},
                BindPosition(RightArm),
@@ -118,19 +117,19 @@ Form ArmForm(const Physique& physique, Detail detail) {
 
 Form LegForm(const Physique& physique, Detail detail) {
   const std::vector<Slice> average{
-      {0.07F, 0.04F, 0.046F, 0.046F},
-      {0.2F, 0.046F, 0.048F, 0.054F, Hero},
-      {0.28F, 0.055F, 0.053F, 0.068F, Hero},
-      {0.38F, 0.062F, 0.056F, 0.078F, Crowd},
-      {0.455F, 0.059F, 0.06F, 0.064F, Hero},
-      {kKnee, 0.062F, 0.072F, 0.06F},
-      {0.58F, 0.07F, 0.076F, 0.07F, Crowd},
-      {0.72F, 0.084F, 0.092F, 0.088F, Hero},
+      {0.07F, 0.044F, 0.05F, 0.05F},
+      {0.2F, 0.053F, 0.056F, 0.06F, Hero},
+{0.28F, 0.063F, 0.062F, 0.074F, Hero},
+{0.38F, 0.068F, 0.062F, 0.082F, Crowd},
+{0.455F, 0.066F, 0.067F, 0.07F, Hero},
+{kKnee, 0.069F, 0.078F, 0.067F},
+{0.58F, 0.077F, 0.082F, 0.077F, Crowd},
+{0.72F, 0.084F, 0.092F, 0.088F, Hero},
       {0.85F, 0.09F, 0.096F, 0.102F, Far, -0.008F},
-      {0.99F, 0.066F, 0.066F, 0.08F, Crowd, -0.022F},
+      {0.99F, 0.066F, 0.066F, 0.08F, Far, -0.022F},
   };
   const auto thickness = [&](float y) { return Lerp(physique.legs, physique.hips, Ramp(0.7F, 1, y)); };
-  return Form({Thickened(average, thickness), Sides(detail, 4, 6, 10), detail, LegWeights, 2.2F,
+  return Form({Thickened(average, thickness), Sides(detail, 5, 6, 10), detail, LegWeights, 2.2F,
                [](float degrees, float y) { return Folds(degrees, y, 0.42F, 0.4F); }, Flat(BindPosition(RightThigh))});
 }
 
@@ -141,7 +140,7 @@ Form SkirtForm(const Physique& physique, Detail detail) {
                                    {1.05F, 0.156F, 0.104F, 0.1F}};
   std::vector<Slice> slices = Thickened(average, [&](float) { return physique.hips; });
   for (Slice& slice : slices) slice.front += physique.belly * 0.8F, slice.width += physique.belly * 0.3F;
-  return Form({slices, Sides(detail, 6, 10, 16), detail, SkirtWeights, 2.5F});
+  return Form({slices, Sides(detail, 10, 10, 16), detail, SkirtWeights, 2.5F});
 }
 
 Form HeadForm(const Physique& physique, Detail detail) {

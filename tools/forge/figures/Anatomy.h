@@ -14,7 +14,7 @@ inline constexpr float kMouth = 1.598F, kEyes = 1.678F;
 // Factors on an average man, but for the last three, which add metres.
 struct Physique {
   float chest = 1, waist = 1, hips = 1, neck = 1, arms = 1, forearms = 1, legs = 1;
-  float hands = 1.1F, head = 1.08F, jaw = 1;
+  float hands = 1.1F, head = 1.08F, jaw = 1, face = 0.96F;  // `face` is the length below the eyes
   float belly = 0, bust = 0, hump = 0;
 };
 
@@ -24,10 +24,10 @@ inline constexpr Physique kWoman{.chest = 0.86F,
                                  .neck = 0.76F,
                                  .arms = 0.78F,
                                  .forearms = 0.8F,
-                                 .legs = 0.94F,
+                                 .legs = 0.84F,
                                  .hands = 0.98F,
-                                 .head = 1.05F,
-                                 .jaw = 0.8F,
+                                 .head = 1.08F,
+                                 .jaw = 0.86F, .face = 0.86F,
                                  .bust = 0.04F};
 
 Form TrunkForm(const Physique& physique, Detail detail);
@@ -43,7 +43,7 @@ struct HandLook {
   Color palm, fingers;
   float claws = 0;  // metres added to pointed fingers
 };
-Mesh Hand(const HandLook& look, float size, Detail detail);
+Mesh HandMesh(const HandLook& look, float size, Detail detail);
 Mesh Shoe(Color upper, Color sole, float size, Detail detail);
 
 }  // namespace forge

@@ -9,7 +9,7 @@ using enum Bone;
 constexpr float kKnuckles = 0.088F;
 
 Mesh Palm(Detail detail) {
-  std::vector<Section> sections{{{0, -0.012F, 0}, {0.024F, 0.03F}}, {{0, kKnuckles + 0.004F, 0}, {0.016F, 0.043F}, 4}};
+  std::vector<Section> sections{{{0, -0.012F, 0}, {0.026F, 0.034F}}, {{0, kKnuckles + 0.004F, 0}, {0.016F, 0.043F}, 4}};
   if (detail != Detail::Far) sections.insert(sections.begin() + 1, {{0.003F, 0.04F, 0.002F}, {0.023F, 0.045F}, 3});
   return LoftY(sections, std::array{4, 6, 10}[int(detail)], {.capStart = false}).Bind(RightHand);
 }
@@ -20,7 +20,7 @@ Mesh Finger(float across, float length, const HandLook& look, Detail detail) {
   const Vec3 last = middle + Vec3(0.017F, 0.021F, 0) * length, tip = last + Vec3(0.019F, 0.005F, 0) * length;
   Mesh finger;
   if (look.claws > 0) {
-    finger = Tube({root, middle, tip + Vec3(0.3F, 1, across * 8) * look.claws}, {0.014F, 0.013F, 0}, 3);
+    finger = Tube({root, middle, tip + Vec3(0.3F, 1, across * 8) * look.claws}, {0.017F, 0.016F, 0.003F}, 3);
   } else if (detail == Detail::Hero) {
     finger = Tube({root, middle, last, tip}, {0.0125F, 0.012F, 0.011F, 0.0085F}, 5);
   } else {
@@ -34,9 +34,8 @@ Mesh Finger(float across, float length, const HandLook& look, Detail detail) {
 Mesh Digits(const HandLook& look, Detail detail) {
   if (detail == Detail::Far) {
     const Vec3 tip(0.035F, kKnuckles + 0.075F + look.claws, 0);
-    return LoftY({{kUp * kKnuckles, {0.016F, 0.045F}}, {tip, {0, 0.03F}}}, 4, {false, false})
-        .Paint(look.fingers)
-        .Bind(RightFingers);
+    return LoftY({{kUp * (kKnuckles - 0.01F), {0.02F, 0.045F}}, {tip, {0.004F, 0.035F}}}, 4, {false, false})
+.Paint([&](const Vertex& v) { return v.position.y < kKnuckles ? look.palm : look.fingers; }).Bind(RightFingers);
   }
   const std::vector<Vec3> thumb{{0.006F, 0.018F, 0.022F}, {0.02F, 0.052F, 0.056F}, {0.03F, 0.098F, 0.066F}};
   Mesh digits = Tube(thumb, {0.021F, 0.0145F, look.claws > 0 ? 0 : 0.0105F}, detail == Detail::Hero ? 6 : 3)
@@ -51,7 +50,7 @@ Mesh Digits(const HandLook& look, Detail detail) {
 
 }  // namespace
 
-Mesh Hand(const HandLook& look, float size, Detail detail) {
+Mesh HandMesh(const HandLook& look, float size, Detail detail) {
   Mesh hand = Palm(detail).Paint(look.palm) + Digits(look, detail);
   return hand.Scale(size)
       .Transform(glm::mat3(kRightPalmNormal, kRightArmDirection, kForward))

@@ -17,7 +17,7 @@ Mesh Peak(Color color, float reach) {
   const Outline plan{{-0.085F, 0.04F}, {0.085F, 0.04F}, {0.08F, reach - 0.035F},
                      {0.04F, reach},   {-0.04F, reach}, {-0.08F, reach - 0.035F}};
   return ExtrudeUp(plan, 0.008F)
-      .Warp([](Vec3 p) { return p + kUp * (1.738F - 2.2F * p.x * p.x - 0.08F * p.z); })
+      .Warp([](Vec3 p) { return p + kUp * (1.732F - 2.2F * p.x * p.x + 0.04F * p.z); })
       .Paint(color);
 }
 
@@ -30,7 +30,7 @@ Mesh Hair(const Figure& f, Color color, float lift, float fringe, float nape) {
         lift * 0.7F));
   }
   const Cut hairline{{0, fringe - 0.004F, kEnd}, {45, fringe, kEnd},    {67.5F, 1.7F, kEnd},        {78, 1.655F, kEnd},
-                     {90, 1.692F, kEnd},         {112.5F, 1.66F, kEnd}, {135, nape + 0.012F, kEnd}, {180, nape, kEnd}};
+                     {90, 1.694F, kEnd},         {112.5F, 1.66F, kEnd}, {135, nape + 0.012F, kEnd}, {157.5F, nape + 0.008F, kEnd}, {180, nape - 0.006F, kEnd}};
   return Combed(f.skull.Layer(BothSides(hairline), color, lift));
 }
 
@@ -48,12 +48,18 @@ Mesh LongHair(const Figure& f, Color color) {
 
 Mesh Lock(const Figure& f, Color color, Vec2 root, Vec3 sweep, float thickness) {
   const Vertex start = f.skull.At(root.x, root.y);
-  const Vec3 bend = start.position + sweep * 0.5F + start.normal * 0.014F;
-  return Tube({start.position - start.normal * 0.004F, bend, start.position + sweep + start.normal * 0.008F},
-              {thickness, thickness * 0.8F, 0}, 4)
-      .Paint([&](const Vertex& v) {
-        return Shade(color, 0.9F + 0.3F * Distance(v.position, start.position) / Length(sweep));
-      });
+  const Vec3 way = Normalized(sweep), across = Normalized(glm::cross(start.normal + Vec3(0, 0.01F, 0.05F), way));
+const Vec3 out = glm::cross(way, across);
+std::vector<std::vector<Vec3>> rings;
+// Each is a share of the length, the width there and how far it has lifted off the scalp.
+for (const Vec3& step : {Vec3(-0.15F, 0.8F, -0.002F), Vec3(0.4F, 1, 0.012F), Vec3(1, 0, 0.012F)}) {
+const Vec3 middle = start.position + sweep * step.x + start.normal * step.z;
+const float width = thickness * step.y;
+rings.push_back({middle - across * width, middle + out * width * 0.5F, middle + across * width, middle - out * width * 0.5F});
+}
+return Skin(rings, {.creaseDegrees = 95}).Paint([&](const Vertex& v) {
+return Shade(color, 0.85F + 0.3F * Distance(v.position, start.position) / Length(sweep));
+});
 }
 
 Mesh Beard(const Figure& f, Color color, float lift) {
@@ -104,7 +110,7 @@ Mesh HardHat(const Figure& f, Color color) {
   hat.Warp([](Vec3 p) { return Vec3(p.x, p.y, p.z * (p.z > 0.1F && p.y < 0 ? 1.36F : 1.16F)); });
   hat +=
       f.Trim(Sweep(Rectangle({0.034F, 0.016F}),
-                   {{0, 0.05F, 0.116F}, {0, 0.106F, 0.07F}, {0, 0.12F, 0}, {0, 0.106F, -0.07F}, {0, 0.05F, -0.116F}}));
+                   {{0, 0.012F, 0.13F}, {0, 0.07F, 0.116F}, {0, 0.109F, 0.07F}, {0, 0.12F, 0}, {0, 0.107F, -0.08F}}));
   return hat.Paint(color).Turn({-7, 0, 0}).Move({0, 1.722F, 0});
 }
 

@@ -22,9 +22,7 @@ Cut RoundTheBack(const Cut& right);
 Cut Spot(Vec2 centre, Vec2 radii, float slant = 0);
 // Tears the `from` and `to` edges by up to so much.
 Cut Ragged(const Cut& cut, float fromDepth, float toDepth, float stepDegrees = 30);
-inline Cut Splash(Vec2 centre, Vec2 radii) {
-  return Ragged(Spot(centre, radii), radii.y * 0.7F, radii.y * 0.4F, radii.x * 0.5F);
-}
+
 
 struct Slice {
   float at;                  // along the form

@@ -62,16 +62,15 @@ Mesh Rucksack() {
 
 // The drifter: leather jacket, jeans and all he owns on his back.
 void John(Figure& f) {
-  const Color jacket = Hex(0x9a5a30), lining = Hex(0xd9c29a), jeans = Hex(0x3f5c84), hair = Hex(0x4e3422);
+  const Color jacket = Hex(0x9a5a30), lining = Hex(0xd9c29a), jeans = Hex(0x3f5c84), hair = Hex(0x654228);
   AddFace(f, {.brows = Shade(hair, 0.7F), .iris = Hex(0x3f6f8f)});
   f.head +=
       Hair(f, hair) + Beard(f, Lerp(f.skin, hair, 0.42F), 0.0015F) + Moustache(f, Lerp(f.skin, hair, 0.5F), 0.002F);
-  for (const float degrees : {-42.0F, -16.0F, 10.0F, 36.0F})
-    f.head += Lock(f, hair, {degrees, 1.764F}, {0.022F, 0.042F, 0.008F}, 0.03F);
-  for (const float degrees : {-150.0F, -95.0F, 100.0F, 155.0F})
-    f.head += Lock(f, hair, {degrees, 1.785F}, {degrees * 0.0001F, -0.012F, -0.055F}, 0.03F);
+  for (const float degrees : {-44.0F, -18.0F, 8.0F, 34.0F}) f.head += Lock(f, hair, {degrees, 1.752F}, {0.024F, 0.062F - std::abs(degrees) * 0.0004F, 0.006F}, 0.03F);
+for (const float degrees : {-70.0F, 0.0F, 70.0F}) f.head += Lock(f, hair, {degrees, 1.79F}, {0.01F, 0.012F, -0.09F}, 0.036F);
+for (const float degrees : {120.0F, 150.0F, 180.0F, 210.0F, 240.0F}) f.head += Lock(f, hair, {degrees, 1.772F}, {(180 - degrees) * 0.0004F, -0.075F, -0.034F}, 0.03F);
 
-  f.body +=
+f.body +=
       f.trunk.Cover(Band(1.02F, 1.48F, -45, 45), Hex(0xd8d4c8), kShirt) + f.trunk.Cover(Band(1.46F, kEnd), f.skin);
   f.body += Jacket(f, jacket, 1.035F, 17) + Collar(f, lining, 0.05F, 0.028F);
   f.body += f.trunk.Cover(Band(1.035F, 1.075F, 17, 343), Shade(jacket, 0.62F), kJacket + 0.003F);
@@ -93,10 +92,9 @@ void Alice(Figure& f) {
               .frown = 0.002F,
               .browWeight = 0.0028F,
               .nose = 0.75F});
-  f.head += Hair(f, hair, 0.013F, 1.742F, 1.625F);
-  for (const float degrees : {22.0F, -2.0F, -28.0F})
-    f.head += Lock(f, hair, {degrees, 1.775F}, {-0.045F, -0.062F, 0.016F}, 0.026F);
-  f.head += Lock(f, hair, {58, 1.755F}, {0.006F, -0.15F, 0.012F}, 0.019F).Mirror();
+  f.head += Hair(f, hair, 0.017F, 1.742F, 1.625F);
+f.head += f.skull.Layer({{-72, 1.66F, 1.76F}, {-45, 1.7F, 1.78F}, {-22.5F, 1.712F, 1.785F}, {0, 1.728F, 1.79F}, {24, 1.765F, 1.79F}}, Shade(hair, 1.08F), 0.023F);
+f.head += Lock(f, hair, {62, 1.745F}, {0.0F, -0.15F, 0.008F}, 0.024F).Mirror();
   const auto tail = Spline({{0, 1.745F, -0.095F},
                             {0, 1.765F, -0.15F},
                             {0.004F, 1.69F, -0.19F},
@@ -189,9 +187,10 @@ void Hawkins(Figure& f) {
   const Color shirt = Hex(0xb8402e), checks = Hex(0x62281f), vest = Hex(0xb89a62), trousers = Hex(0x4f5a40),
               hair = Hex(0xcfcac2);
   AddFace(f, {.brows = hair, .iris = Hex(0x566a72), .frown = 0.002F, .browWeight = 0.0065F, .nose = 1.2F});
-  f.head += f.skull.Layer(Band(1.61F, 1.75F, 100, 260), Shade(hair, 0.85F), 0.011F) + Beard(f, hair, 0.014F) +
+  f.head += Hair(f, Shade(hair, 0.9F), 0.007F) + Beard(f, hair, 0.014F) +
             Moustache(f, hair, 0.013F);
-  f.head += Lock(f, hair, {0, 1.566F}, {0, -0.06F, 0.006F}, 0.042F) + BrimmedHat(f, Hex(0x6a4c34), Hex(0x2e2420));
+  for (const float degrees : {125.0F, 152.0F, 180.0F, 208.0F, 235.0F}) f.head += Lock(f, Shade(hair, 0.85F), {degrees, 1.68F}, {0, -0.095F, 0.006F}, 0.028F);
+f.head += Lock(f, hair, {0, 1.574F}, {0, -0.065F, -0.004F}, 0.046F) + BrimmedHat(f, Hex(0x6a4c34), Hex(0x2e2420));
 
   f.body += f.trunk.Cover(Band(1.02F, 1.5F, -45, 45), shirt, kShirt) + f.trunk.Cover(Band(1.48F, kEnd), f.skin);
   f.body += Jacket(f, vest, 0.99F, 14) + Collar(f, Hex(0xeee4cc), 0.045F, 0.045F);
@@ -224,17 +223,19 @@ Mesh FireAxe() {
          Box({0.06F, 0.03F, 0.044F}).Paint(kWebbing).Move(kUp * -0.12F);
 }
 
-// The fireman: a head taller in build, bare-armed, with his axe.
+Mesh Mohawk(Color color) {
+const Outline crest{{0.098F, 1.74F}, {0.118F, 1.8F}, {0.07F, 1.846F}, {0.052F, 1.826F}, {0.005F, 1.856F}, {-0.012F, 1.83F}, {-0.07F, 1.838F}, {-0.076F, 1.808F}, {-0.128F, 1.786F}, {-0.118F, 1.758F}, {-0.142F, 1.712F}, {-0.098F, 1.65F}, {0, 1.72F}};
+return ExtrudeSide(crest, 0.056F, 0.012F).Paint(color).Gradient(0.8F, 1.15F);
+}
+
+// The fireman: broad and bare-armed, with his axe.
 void Carter(Figure& f) {
   const Color vest = Hex(0x383c44), trousers = Hex(0xc08a34), stripe = Glowing(Hex(0xe8e860), 0.25F),
-              hair = Hex(0xb4502a), ink = f.skin * Hex(0x50607a);
+              hair = Hex(0xa85630), ink = f.skin * Hex(0x50607a);
   AddFace(f,
           {.brows = Shade(hair, 0.7F), .iris = Hex(0x5a7a48), .frown = 0.004F, .browWeight = 0.0055F, .nose = 1.15F});
-  f.head += Hair(f, Lerp(f.skin, hair, 0.4F), 0.002F) + Beard(f, hair, 0.009F) + Moustache(f, hair, 0.009F);
-  for (const Vec2& root :
-       {Vec2(0, 1.755F), Vec2(0, 1.785F), Vec2(0, 1.8F), Vec2(180, 1.79F), Vec2(180, 1.755F), Vec2(180, 1.71F)}) {
-    f.head += Lock(f, hair, root, f.skull.At(root.x, root.y).normal * 0.036F + Vec3(0, 0.012F, -0.022F), 0.034F);
-  }
+  f.head += Hair(f, Lerp(f.skin, Hex(0x4a3028), 0.62F), 0.002F) + Beard(f, hair, 0.009F) + Moustache(f, hair, 0.009F);
+  f.head += Mohawk(hair);
 
   f.body += Top(f, {vest, 1.02F, 0, kShirt}, 1.44F) + Braces(f, Hex(0xd03a2c), 1.02F, 1.02F, 0.013F);
   f.body += f.trunk.Layer(Band(1.2F, 1.235F), stripe, 0.009F) + OnBack(f, FireAxe().Turn({0, 0, -28}), 1.25F, 0.03F);
@@ -257,7 +258,7 @@ std::vector<Design> Heroes() {
   return {
       {"John", Role::Hero, {}, Hex(0xe2a983), John},
       {"Alice", Role::Hero, kWoman, Hex(0xf0bf9e), Alice},
-      {"Blake", Role::Hero, {.chest = 1.03F, .neck = 1.08F, .arms = 1.05F}, Hex(0x8c5a3e), Blake},
+      {"Blake", Role::Hero, {.chest = 1.03F, .neck = 1.08F, .arms = 1.05F, .legs = 1.05F}, Hex(0x8c5a3e), Blake},
       {"Hawkins", Role::Hero, {.chest = 0.98F, .waist = 1.08F, .arms = 0.96F, .belly = 0.025F}, Hex(0xdca080), Hawkins},
       {"Carter",
        Role::Hero,

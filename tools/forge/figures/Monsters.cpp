@@ -66,7 +66,7 @@ void Runner(Figure& f) {
                                   .Mirror();
   f.body += f.Trim(Spikes(f.trunk, {{180, 1.2F, 0.08F}, {180, 1.32F, 0.11F}, {180, 1.44F, 0.12F}})) +
             Spikes(f.arm, {{180, kElbow, 0.12F}}).Mirror();
-  f.body += Hand({raw, kBone, 0.1F}, f.physique.hands, f.detail).Mirror() + Shoes(f, Hex(0x38c8d8), kBone);
+  f.body += HandMesh({raw, kBone, 0.1F}, f.physique.hands, f.detail).Mirror() + Shoes(f, Hex(0x38c8d8), kBone);
 }
 
 void Bloater(Figure& f) {
@@ -135,7 +135,7 @@ void Butcher(Figure& f) {
   f.body += f.trunk.Layer(BothSides({{0, 0.96F, 1.4F}, {30, 0.96F, 1.4F}, {67.5F, 0.96F, 1.15F}}), apron, 0.016F) +
             Skirt(f, {apron, 0.62F, 0.06F, 0.02F}, -54, 54);
   f.body += Stain(f.trunk, {12, 1.25F}, {24, 0.09F}, 0.02F) + Stain(f.trunk, {-30, 1.08F}, {16, 0.06F}, 0.02F) +
-            Stain(f.skirt, {8, 0.8F}, {28, 0.1F}, 0.025F);
+            Stain(f.skirt, {32, 0.8F}, {15, 0.06F}, 0.025F);
   f.body += f.Trim(Braces(f, kLeather, 1.37F, 1.05F, 0.02F)) + f.trunk.Layer(Band(1.05F, 1.09F), kLeather, 0.024F);
   f.body += (f.arm.Layer(Band(kStart, 0.11F), kIron, 0.025F) +
              Spikes(f.arm, {{90, 0, 0.15F}, {40, 0.06F, 0.11F}, {140, 0.06F, 0.11F}}, 0.02F))
@@ -158,7 +158,7 @@ Mesh Tanks() {
 }
 
 void Colonel(Figure& f) {
-  const Color uniform = Hex(0x55603c), armour = Hex(0x3a4038), warning = Hex(0xe8b828);
+  const Color uniform = Hex(0x77804c), armour = Hex(0x505a5c), warning = Hex(0xe8b828);
   AddSnarl(f, {.eyes = kToxin, .gape = 1.2F});
   f.cap += CombatHelmet(f, armour) +
            Spikes(f.skull, {{0, 1.78F, 0.06F}, {0, 1.802F, 0.08F}, {180, 1.78F, 0.06F}}, 0.025F) +
@@ -172,7 +172,7 @@ void Colonel(Figure& f) {
                 .Mirror();
   f.body += Spikes(f.arm, {{90, 0.33F, 0.17F}, {90, 0.42F, 0.13F}, {150, 0.37F, 0.12F}, {90, 0.0F, 0.2F}}).Mirror() +
             Boils(f, f.arm, {{20, 0.35F, 0.05F}, {30, 0.44F, 0.035F}}, kToxin).Mirror();
-  f.body += Hand({f.skin, kBone, 0.06F}, f.physique.hands, f.detail).Mirror();
+  f.body += HandMesh({f.skin, kBone, 0.06F}, f.physique.hands, f.detail).Mirror();
   f.body +=
       Seat(f, uniform) + TrouserLeg(f, {uniform, 0.11F}).Mirror() + KneePads(f, armour) + Boots(f, kWebbing, 0.32F);
 }
@@ -257,7 +257,7 @@ std::vector<Design> Monsters() {
         .head = 1.02F,
         .jaw = 1.2F,
         .hump = 0.04F},
-       Hex(0x7c8c78),
+       Hex(0x9aa890),
        Colonel,
        Detail::Hero},
   };

@@ -30,7 +30,7 @@ void Waitress(Figure& f) {
 void Doctor(Figure& f) {
   const Color coat = Hex(0xf2f4f4), trousers = Hex(0x6a5a4a), hair = Hex(0xb8b4b0);
   AddFace(f, {.brows = hair, .frown = -0.001F, .nose = 1.15F});
-  f.head += f.skull.Layer(Band(1.63F, 1.73F, 72, 288), hair, 0.01F) + f.Trim(Moustache(f, hair, 0.007F));
+  f.head += Hair(f, hair, 0.01F, 1.77F) + f.Trim(Moustache(f, hair, 0.007F));
   f.body += f.trunk.Cover(Band(1.02F, 1.5F, -50, 50), Hex(0x58b8d8), kShirt) +
             f.trunk.Cover(Band(1.48F, kEnd), f.skin) + Tie(f, Hex(0x28406a));
   f.body += Jacket(f, coat, 1.0F, 18) + Skirt(f, {coat, 0.62F, 0, 0.014F}, 22, 338) + Collar(f, coat, 0.03F) +

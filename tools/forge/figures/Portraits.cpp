@@ -1,81 +1,78 @@
 #include "figures/Portraits.h"
 
+#include <map>
+
+#include "clips/Rig.h"
+#include "clips/Stances.h"
+
 namespace forge {
 namespace {
 
-using enum Bone;
-
 constexpr Size kBustSize{256, 256}, kFullSize{400, 600};
-constexpr float kPortraitYaw = 200;
-constexpr Lighting kPortraitLight{
-    .sunDirection = {0.25F, -0.45F, -0.85F}, .shadowStrength = 0.6F, .rim = Hex(0xa8c4e8)};
+constexpr float kCameraYaw = 198;
+constexpr Lighting kLighting{.sunDirection = {0.25F, -0.45F, -0.85F}, .shadowStrength = 0.6F, .rim = Hex(0xa8c4e8)};
 
-// Sets a bone of the right side, or its reflection on the left.
-void Turn(Node& figure, Bone bone, bool left, Quat turn) {
-  figure.Find(NameOf(left ? Opposite(bone) : bone)).rotation = left ? Quat(turn.w, turn.x, -turn.y, -turn.z) : turn;
+struct Sitting {
+  std::string id;  // in the tables
+  Pose pose;
+};
+
+Hand Fist(Vec3 at) { return Free(at, 5, 20, 1); }
+
+Hand OnHip(float side) { return Placed({0.19F * side, 1.03F, 0.06F}, {-0.4F * side, -0.6F, 0.7F}, -kRight * side, 0.3F).Elbow({1, 0, -0.4F}); }
+
+std::map<std::string, Sitting> Sittings() {
+  const Pose planted = Pose().Shift({0, -0.03F, 0}).Feet({{-0.22F, 0, 0.04F}, 0, -18}, {{0.22F, 0, -0.04F}, 0, 18}).Chest(-3, -6).Head(2, 8).Hands(Fist({0.13F, -0.49F, 0.06F}));
+  const Pose leaning = planted.Hips({0.05F, -0.03F, 0}, {0, 6, 6}).Chest(-3, 0, -4).Head(2, 8, 4);
+  const Pose lurching = Grasping().Head(0, 12, -10);
+  const Pose roaring = planted.Shift({0, -0.07F, 0}).Feet({{-0.3F, 0, 0.1F}, 0, -20}, {{0.3F, 0, -0.1F}, 0, 24}).Chest(16).Head(-4, 10).Hands(Free({0.28F, -0.32F, 0.22F}, 10, 0, 0.6F));
+  return {
+      {"John", {"10001", planted}},
+      {"Alice", {"10002", leaning.Right(OnHip(kRightSide))}},
+      {"Blake", {"10003", planted.Left(Fist({-0.02F, -0.12F, 0.27F}))}},
+      {"Hawkins", {"10004", leaning.Left(OnHip(kLeftSide))}},
+      {"Carter", {"10005", planted.Hands(OnHip(kLeftSide), OnHip(kRightSide))}},
+      {"20001", {"20001", lurching}},
+      {"20002", {"20002", roaring.Lean(12, 0, 6).Head(0, 12, -12)}},
+      {"20003", {"20003", roaring.Chest(-2)}},
+      {"20004", {"20004", roaring}},
+      {"30001", {"30001", roaring.Right(Fist({0.3F, 0.1F, 0.16F}))}},
+      {"30002", {"30002", roaring}},
+  };
 }
 
-void PoseArm(Node& figure, bool left, const ArmPose& arm) {
-  const Quat upper = FromToRotation(kRightArmDirection, Normalized(arm.upper));
-  Turn(figure, RightArm, left, upper);
-  Turn(figure, RightForearm, left, FromToRotation(kRightArmDirection, glm::inverse(upper) * Normalized(arm.lower)));
-  Turn(figure, RightHand, left, AngleAxis(-arm.twist, kRightArmDirection));
-  for (const Bone digit : {RightFingers, RightThumb}) Turn(figure, digit, left, CurlRotation(digit, arm.curl));
-}
-
-void PoseLeg(Node& figure, bool left, const Stance& stance) {
-  const float swing = left ? -stance.stride * 1.5F : stance.stride * 0.3F;
-  Turn(figure, RightThigh, left, Euler(swing, 10, stance.spread));
-  Turn(figure, RightShin, left, Euler(stance.stride, 0, 0));
-  Turn(figure, RightFoot, left, Euler(-swing - stance.stride, 0, -stance.spread));
-}
-
-}  // namespace
-
-const Stance kHandsOnHips{{{0.7F, -0.75F, -0.2F}, {-0.55F, -0.7F, 0.3F}, 1},
-                          {{0.25F, -1, -0.05F}, {0.1F, -1, 0.3F}, 0.8F},
-                          {-2, -6, 0},
-                          {2, 14, 0}};
-const Stance kAtEase{
-    {{0.33F, -1, -0.1F}, {0.12F, -1, 0.3F}, 1}, {{0.33F, -1, -0.1F}, {0.12F, -1, 0.3F}, 1}, {-2, -4, 0}, {3, 12, 0}, 7};
-const Stance kFistRaised{{{0.4F, -1, 0.15F}, {-0.25F, 0.75F, 0.7F}, 1.1F, 40},
-                         {{0.4F, -1, -0.1F}, {0.15F, -1, 0.3F}, 1},
-                         {-2, -6, 0},
-                         {3, 14, 0},
-                         8};
-const Stance kLurch{{{0.45F, -0.3F, 1}, {0.1F, 0.15F, 1}, 0.3F, -70},
-                    {{0.6F, -0.8F, 0.5F}, {0.2F, -0.1F, 1}, 0.4F, -60},
-                    {20, 6, 5},
-                    {-22, 8, -12},
-                    5,
-                    18};
-const Stance kRoar{{{0.9F, -0.7F, 0}, {0.35F, -0.45F, 0.8F}, 0.7F},
-                   {{0.9F, -0.7F, 0}, {0.35F, -0.45F, 0.8F}, 0.4F},
-                   {12, 0, 0},
-                   {-14, 10, 0},
-                   11,
-                   12};
-
-Node Posed(Node figure, const Stance& stance) {
-  for (const Bone bone : {Spine, Chest}) Turn(figure, bone, false, Euler(stance.chest / 2.0F));
-  for (const Bone bone : {Neck, Head}) Turn(figure, bone, false, Euler(stance.head / 2.0F));
-  for (const bool left : {false, true}) {
-    PoseArm(figure, left, left ? stance.left : stance.right);
-    PoseLeg(figure, left, stance);
+Node Posed(Node figure, const Pose& pose) {
+  const Rig rig(WithinReachOfFeet(pose));
+  for (int i = 0; i < kBoneCount; ++i) {
+    Node& bone = figure.Find(NameOf(Bone(i)));
+    bone.position = rig.Local(Bone(i)).position;
+    bone.rotation = rig.Local(Bone(i)).rotation;
   }
   return figure;
 }
 
-Image BustPortrait(const Node& figure) {
-  const Vec3 face = Vec3(WorldMatrix(figure, "Head")[3]) + kUp * 0.065F;
-  const View view{face - Euler(3, kPortraitYaw + 8, 0) * kForward * 1.5F, face, 19};
-  return Photograph(figure, {.size = kBustSize, .view = view, .lighting = kPortraitLight, .samples = 3});
+Image Bust(const Node& figure) {
+  const Vec3 face = Vec3(WorldMatrix(figure, "Head")[3]) + kUp * 0.07F;
+  const View view{face - Euler(3, kCameraYaw + 8, 0) * kForward * 1.5F, face, 19};
+  return Photograph(figure, {.size = kBustSize, .view = view, .lighting = kLighting, .samples = 3});
 }
 
-Image FullPortrait(const Node& figure) {
-  return Photograph(
-      figure,
-      {.size = kFullSize, .view = Framing(figure, kFullSize, kPortraitYaw, 4, 22, 0.02F), .lighting = kPortraitLight});
+Image FullLength(const Node& figure) {
+  const View view = Framing(figure, kFullSize, kCameraYaw, 4, 22, 0.02F);
+  return Photograph(figure, {.size = kFullSize, .view = view, .lighting = kLighting});
+}
+
+}  // namespace
+
+void WritePortraits(const Path& folder, const Design& design, const Node& figure) {
+  static const std::map<std::string, Sitting> sittings = Sittings();
+  const auto sitting = sittings.find(design.id);
+  if (sitting == sittings.end()) return;
+  const std::string file = sitting->second.id + ".png";
+  const Node posed = Posed(figure, sitting->second.pose);
+  const bool hero = design.role == Role::Hero;
+  WritePng(folder / "Sprites" / ((hero ? "roleFull_" : "zombie_") + file), FullLength(posed));
+  if (hero) WritePng(folder / "Sprites" / ("role_" + file), Bust(posed));
 }
 
 }  // namespace forge

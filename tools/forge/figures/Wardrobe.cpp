@@ -26,7 +26,7 @@ Mesh TrouserLeg(const Figure& f, const Garment& trousers) {
 
 Mesh BareArm(const Figure& f) { return f.arm.Cover(Band(kStart, kEnd), f.skin); }
 
-Mesh Seat(const Figure& f, Color color) { return f.trunk.Cover(Band(kStart, 1.03F), color, 0.004F); }
+Mesh Seat(const Figure& f, Color color) { return f.trunk.Cover(Band(kStart, 1.03F), color, 0.002F); }
 
 Mesh Top(const Figure& f, const Garment& shirt, float neckline) {
   constexpr float kNape = 1.515F;
@@ -58,10 +58,10 @@ Mesh Collar(const Figure& f, Color color, float height, float flare) {
   for (int i = 0; i <= steps; ++i) {
     const float degrees = Lerp(26.0F, 334.0F, float(i) / float(steps));
     const float dip = Ramp(75, 20, std::abs(SignedAngle(degrees)));
-    const Vec3 base = f.trunk.At(degrees, 1.515F, 0.006F).position + Vec3(0, -0.035F, 0.022F) * dip;
+    const Vec3 base = f.trunk.At(degrees, 1.515F - 0.03F * dip, 0.008F + 0.012F * dip).position;
     const Vec3 out = Normalized(Flat(base));
     rings.push_back({base - kUp * 0.01F, base + kUp * height * (1 - 0.4F * dip) + out * 0.008F,
-                     base + out * (0.018F + flare) - kUp * 0.008F});
+                     base + out * (0.018F + flare * (1 - 0.5F * dip)) - kUp * 0.004F});
   }
   return f.Trim(Skin(rings).Paint(color).Bind([](Vec3 point) { return TrunkWeights({point.x, kCollar, point.z}); }));
 }
@@ -115,15 +115,15 @@ Mesh Boots(const Figure& f, Color leather, float height) {
   return shaft.Mirror() + Shoes(f, leather, Hex(0x1e1c1e));
 }
 
-Mesh BareHands(const Figure& f) { return Hand({f.skin, f.skin}, f.physique.hands, f.detail).Mirror(); }
+Mesh BareHands(const Figure& f) { return HandMesh({f.skin, f.skin}, f.physique.hands, f.detail).Mirror(); }
 
 Mesh Gloves(const Figure& f, Color color, Color fingers) {
-  return (Hand({color, fingers}, f.physique.hands, f.detail) + f.Trim(f.arm.Layer(Band(0.535F, kEnd), color, 0.007F)))
+  return (HandMesh({color, fingers}, f.physique.hands, f.detail) + f.Trim(f.arm.Layer(Band(0.535F, kEnd), color, 0.007F)))
       .Mirror();
 }
 
 Mesh Claws(const Figure& f, float length) {
-  return Hand({Shade(f.skin, 0.92F), Lerp(f.skin, kBlood, 0.6F), length}, f.physique.hands, f.detail).Mirror();
+  return HandMesh({Shade(f.skin, 0.92F), Lerp(Shade(f.skin, 0.8F), kBlood, 0.3F), length}, f.physique.hands, f.detail).Mirror();
 }
 
 Mesh KneePads(const Figure& f, Color color) {
@@ -151,11 +151,17 @@ Mesh Spike(float radius, float length, Color color) {
 }
 
 Mesh Stain(const Form& form, Vec2 centre, Vec2 radii, float lift) {
-  return form.Cover(Splash(centre, radii), kBlood, lift).Gradient(0.75F, 1.1F);
+  // Each is a place across the stain, how far it has run down there, and its top.
+constexpr std::array<Vec3, 8> kRuns{{{-1, -0.3F, 0.5F}, {-0.7F, 0.9F, 0.9F}, {-0.5F, 0.3F, 0.75F}, {-0.15F, 0.5F, 1.15F}, {0.05F, 2, 0.9F}, {0.3F, 0.4F, 1}, {0.6F, 1.2F, 0.6F}, {1, -0.1F, 0.3F}}};
+const float side = centre.x < 0 ? -1 : 1;
+Cut stain;
+for (const Vec3& run : kRuns) stain.push_back({centre.x + run.x * radii.x * side, centre.y - run.y * radii.y, centre.y + run.z * radii.y});
+std::ranges::sort(stain, {}, &Span::degrees);
+return form.Cover(stain, kBlood, lift).Gradient(1.15F, 0.65F);
 }
 
 Mesh BareRibs(const Figure& f, Vec2 centre, float lift) {
-  Mesh wound = f.trunk.Cover(Splash(centre, {26, 0.07F}), Shade(kBlood, 0.7F), lift);
+  Mesh wound = f.trunk.Cover(Ragged(Spot(centre, {26, 0.07F}), 0.04F, 0.025F, 13), Shade(kBlood, 0.7F), lift);
   for (const float rise : {-0.042F, 0.0F, 0.042F}) {
     const float y = centre.y + rise;
     wound += f.Trim(

@@ -5,7 +5,7 @@
 // Clothes and gear that several figures wear. Limb pieces are for the right side: Mirror() makes a pair.
 namespace forge {
 
-inline constexpr Color kBlood = Hex(0x8a1418), kBone = Hex(0xe6dcc0), kSteel = Hex(0xaab2ba), kBrass = Hex(0xd8a840);
+inline constexpr Color kBlood = Hex(0x7c181a), kBone = Hex(0xe6dcc0), kSteel = Hex(0xaab2ba), kBrass = Hex(0xd8a840);
 inline constexpr Color kLeather = Hex(0x54382a), kWebbing = Hex(0x2c2e34);
 
 // How far each layer stands off the skin.
@@ -48,7 +48,7 @@ Mesh Radio();
 Mesh Spike(float radius, float length, Color color = kBone);
 
 // Blood on skin or cloth at (degrees, length).
-Mesh Stain(const Form& form, Vec2 centre, Vec2 radii, float lift = 0.011F);
-Mesh BareRibs(const Figure& figure, Vec2 centre, float lift = 0.011F);
+Mesh Stain(const Form& form, Vec2 centre, Vec2 radii, float lift = 0.016F);
+Mesh BareRibs(const Figure& figure, Vec2 centre, float lift = 0.015F);
 
 }  // namespace forge

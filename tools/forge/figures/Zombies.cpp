@@ -33,12 +33,12 @@ Physique ZombieWoman() {
   return physique;
 }
 
-Mesh Bib(const Figure& f) { return f.Trim(Stain(f.trunk, {-8, 1.41F}, {26, 0.06F}, 0.0125F)); }
+
 
 void Clerk(Figure& f) {
   const Color shirt = Hex(0xdcdcd0), trousers = Hex(0x454a5c);
-  AddSnarl(f);
-  f.head += Hair(f, Hex(0x3a3030), 0.012F, 1.765F);
+AddSnarl(f, {.sneer = 0.006F});
+  f.head += Hair(f, Hex(0x3a3030), 0.012F, 1.755F) + f.Trim(Lock(f, Hex(0x3a3030), {20, 1.78F}, {-0.05F, -0.06F, 0.03F}, 0.034F));
   f.body += Top(f, {shirt, 0.98F, 0.06F}) + Collar(f, shirt, 0.03F, 0.012F) + Tie(f, Hex(0xc82830)) +
             Stain(f.trunk, {42, 1.22F}, {24, 0.08F});
   f.body += Sleeve(f, {shirt, 0.42F, 0.06F}) + Sleeve(f, {shirt, 0.1F, 0.06F}).FlipX() + Claws(f) +
@@ -49,11 +49,11 @@ void Clerk(Figure& f) {
 
 void Housewife(Figure& f) {
   const Color dress = Hex(0xe4b838);
-  AddSnarl(f, {.gape = 0.9F});
+  AddSnarl(f, {.gape = 1.1F, .mouthWidth = 0.7F, .glare = -0.5F});
   f.head += LongHair(f, Hex(0x2c2430));
   f.body += Top(f, {dress, 1.02F}, 1.38F) + Skirt(f, {dress, 0.62F, 0.09F}) +
             f.trunk.Cover(Band(1.03F, 1.08F), Hex(0x7a3a28), 0.014F);
-  f.body += Stain(f.skirt, {-20, 0.85F}, {26, 0.09F}, 0.013F) + Bib(f) + Sleeve(f, {dress, 0.07F, 0.04F}) +
+  f.body += f.skirt.Cover(Band(0.66F, 0.7F), Hex(0xe8e0d0), 0.012F) + Stain(f.trunk, {-34, 1.2F}, {24, 0.06F}) + Sleeve(f, {dress, 0.07F, 0.04F}) +
             BareArm(f).FlipX() + Claws(f, 0.03F);
   f.body += f.leg.Cover(Band(kStart, 0.82F), f.skin).Mirror() + f.Trim(Stain(f.leg, {10, 0.42F}, {50, 0.06F}, 0.003F)) +
             Shoes(f, Hex(0x9a2830), kWebbing);
@@ -61,7 +61,7 @@ void Housewife(Figure& f) {
 
 void Skater(Figure& f) {
   const Color hoodie = Hex(0x7c4aa8), shorts = Hex(0x4a6888);
-  AddSnarl(f);
+AddSnarl(f, {.gape = 0.7F, .mouthWidth = 1.15F, .sneer = 0.008F});
   f.head += f.skull.Layer(BothSides({{0, 1.742F, kEnd}, {50, 1.715F, kEnd}, {72, 1.56F, kEnd}, {180, 1.56F, kEnd}}),
                           hoodie, 0.026F);
   f.body += Top(f, {hoodie, 0.96F, 0, 0.016F}, 1.5F) + Collar(f, Shade(hoodie, 0.8F), 0.04F, 0.04F) +
@@ -69,14 +69,14 @@ void Skater(Figure& f) {
   f.body += f.Trim(f.trunk.Cover(BothSides({{0, 1.03F, 1.15F}, {24, 1.03F, 1.15F}, {40, 1.03F, 1.07F}}),
                                  Shade(hoodie, 0.7F), 0.02F) +
                    f.trunk.Cover(Band(1.33F, 1.47F, 9, 12), kBone, 0.02F).Mirror());
-  f.body += Stain(f.trunk, {-36, 1.3F}, {20, 0.07F}, 0.02F) + Claws(f);
+  f.body += Stain(f.trunk, {-36, 1.3F}, {20, 0.07F}, 0.024F) + Claws(f);
   f.body +=
       Seat(f, shorts) + TrouserLeg(f, {shorts, 0.46F, 0.04F, 0.016F}).Mirror() + Shoes(f, Hex(0xd8d4c8), Hex(0x8a3030));
 }
 
 void Farmer(Figure& f) {
   const Color shirt = Hex(0xb04434), denim = Hex(0x4470a4);
-  AddSnarl(f, {.oneEyed = true});
+  AddSnarl(f, {.sneer = -0.009F, .glare = 0.2F, .oneEyed = true});
   f.head += BrimmedHat(f, Hex(0xd0b468), Hex(0x7a3428));
   f.body += Top(f, {shirt, 1.1F}) + Sleeve(f, {shirt, 0.2F, 0.05F}).Mirror() + Claws(f);
   f.body += f.trunk.Cover(
@@ -84,7 +84,7 @@ void Farmer(Figure& f) {
           {{0, kStart, 1.34F}, {30, kStart, 1.34F}, {50, kStart, 1.14F}, {130, kStart, 1.14F}, {180, kStart, 1.3F}}),
       denim, 0.014F);
   f.body += f.Trim(f.trunk.Cover(Band(1.32F, 1.5F, 20, 33), denim, 0.015F).Mirror() +
-                   Stain(f.trunk, {10, 1.2F}, {22, 0.07F}, 0.018F));
+                   Stain(f.trunk, {10, 1.2F}, {22, 0.07F}, 0.03F));
   f.body += TrouserLeg(f, {denim, 0.11F}).Mirror() + Boots(f, Hex(0x3c4a34), 0.3F);
 }
 
@@ -104,7 +104,7 @@ void Patient(Figure& f) {
 
 void Convict(Figure& f) {
   const Color overalls = Hex(0xe8702a);
-  AddSnarl(f);
+AddSnarl(f, {.gape = 0.65F, .mouthWidth = 1.25F, .glare = 1.5F});
   f.head += Stain(f.skull, {30, 1.765F}, {36, 0.022F}, 0.003F);
   f.body += Top(f, {overalls, 1.02F}, 1.3F) + Collar(f, overalls, 0.03F, 0.016F) +
             f.trunk.Cover(Band(1.33F, 1.38F, -48, -22), kBone, 0.012F);

@@ -31,7 +31,8 @@ float Hidden(const Vertex& vertex, const Bvh& surroundings, const Occlusion& occ
   for (int i = 0; i < occlusion.rays; ++i) {
     const float spread = (float(i) + 0.5F) / float(occlusion.rays), angle = float(i) * kGoldenAngle;
     const Vec3 way = toSurface * Vec3(Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread), std::sqrt(1 - spread));
-    const auto hit = surroundings.Cast({vertex.position + (vertex.normal + way) * lift, way}, occlusion.reach);
+    const Ray ray{vertex.position + (vertex.normal + way) * lift, way};
+const auto hit = occlusion.frontsOnly ? surroundings.CastAtFronts(ray, occlusion.reach) : surroundings.Cast(ray, occlusion.reach);
     if (hit) hidden += 1 - Ramp(0.3F, 1, hit->distance / occlusion.reach);
   }
   return hidden / float(occlusion.rays);
