@@ -37,7 +37,7 @@ Weights LegWeights(Vec3 point) {
 }
 
 Weights SkirtWeights(Vec3 point) {
-  return Blend(Hips, Blend(LeftThigh, RightThigh, Ramp(-0.06F, 0.06F, point.x)), Ramp(1.02F, 0.8F, point.y));
+  return Blend(Hips, Blend(LeftThigh, RightThigh, Ramp(-0.06F, 0.06F, point.x)), Ramp(1.02F, 0.84F, point.y));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ Form TrunkForm(const Physique& physique, Detail detail) {
     slice.front += belly + physique.bust * Bump(1.31F, 0.15F, slice.at);
     slice.width += belly * 0.45F;
     slice.back += physique.hump * Bump(1.44F, 0.22F, slice.at);
-slice.width += physique.hump * 1.1F * Bump(1.525F, 0.06F, slice.at);
+    slice.width += physique.hump * 1.1F * Bump(1.525F, 0.06F, slice.at);
   }
   const auto relief = [](float degrees, float y) {
     const float spine = Bump(180, 25, std::abs(degrees)) * Bump(1.28F, 0.24F, y);
@@ -90,8 +90,8 @@ slice.width += physique.hump * 1.1F * Bump(1.525F, 0.06F, slice.at);
 Form ArmForm(const Physique& physique, Detail detail) {
   const std::vector<Slice> average{
       {-0.065F, 0, 0, 0, Far, -0.035F},
-{-0.042F, 0.05F, 0.054F, 0.058F, Crowd, -0.022F},
-{0.015F, 0.067F, 0.069F, 0.073F, Far, -0.01F},
+      {-0.042F, 0.05F, 0.054F, 0.058F, Crowd, -0.022F},
+      {0.015F, 0.067F, 0.069F, 0.073F, Far, -0.01F},
       {0.08F, 0.063F, 0.065F, 0.068F, Hero},
       {0.125F, 0.055F, 0.061F, 0.062F, Hero},
       {0.18F, 0.054F, 0.063F, 0.059F, Crowd},
@@ -107,7 +107,9 @@ Form ArmForm(const Physique& physique, Detail detail) {
     return Lerp(limb, physique.hands, Ramp(0.46F, kWrist, along));
   };
   return Form({Thickened(average, thickness),
-               Sides(detail, 5, 6, 10), detail, ArmWeights,
+               Sides(detail, 5, 6, 10),
+               detail,
+               ArmWeights,
                2.1F,
                {},
                BindPosition(RightArm),
@@ -119,12 +121,12 @@ Form LegForm(const Physique& physique, Detail detail) {
   const std::vector<Slice> average{
       {0.07F, 0.044F, 0.05F, 0.05F},
       {0.2F, 0.053F, 0.056F, 0.06F, Hero},
-{0.28F, 0.063F, 0.062F, 0.074F, Hero},
-{0.38F, 0.068F, 0.062F, 0.082F, Crowd},
-{0.455F, 0.066F, 0.067F, 0.07F, Hero},
-{kKnee, 0.069F, 0.078F, 0.067F},
-{0.58F, 0.077F, 0.082F, 0.077F, Crowd},
-{0.72F, 0.084F, 0.092F, 0.088F, Hero},
+      {0.28F, 0.063F, 0.062F, 0.074F, Hero},
+      {0.38F, 0.068F, 0.062F, 0.082F, Crowd},
+      {0.455F, 0.066F, 0.067F, 0.07F, Hero},
+      {kKnee, 0.069F, 0.078F, 0.067F},
+      {0.58F, 0.077F, 0.082F, 0.077F, Crowd},
+      {0.72F, 0.084F, 0.092F, 0.088F, Hero},
       {0.85F, 0.09F, 0.096F, 0.102F, Far, -0.008F},
       {0.99F, 0.066F, 0.066F, 0.08F, Far, -0.022F},
   };
@@ -134,12 +136,12 @@ Form LegForm(const Physique& physique, Detail detail) {
 }
 
 Form SkirtForm(const Physique& physique, Detail detail) {
-  const std::vector<Slice> average{{0.5F, 0.24F, 0.16F, 0.17F},
+  const std::vector<Slice> average{{0.5F, 0.235F, 0.16F, 0.16F},
                                    {0.72F, 0.222F, 0.14F, 0.155F, Crowd},
                                    {0.9F, 0.198F, 0.118F, 0.135F},
                                    {1.05F, 0.156F, 0.104F, 0.1F}};
   std::vector<Slice> slices = Thickened(average, [&](float) { return physique.hips; });
-  for (Slice& slice : slices) slice.front += physique.belly * 0.8F, slice.width += physique.belly * 0.3F;
+  for (Slice& slice : slices) slice.front += physique.belly * Lerp(0.2F, 0.9F, Ramp(0.5F, 1, slice.at));
   return Form({slices, Sides(detail, 10, 10, 16), detail, SkirtWeights, 2.5F});
 }
 

@@ -7,10 +7,11 @@ int RoundSides(const Figure& f) { return std::array{6, 10, 14}[int(f.detail)]; }
 
 // Streaks that run from the crown down, and a sheen on top.
 Mesh Combed(Mesh hair) {
-  return hair.Paint([](const Vertex& vertex) {
-    const float streak = Noise(Normalized(Flat(vertex.position)) * 4.0F + 9.0F);
-    return Shade(vertex.color, 0.72F + 0.3F * streak + 0.25F * Ramp(1.64F, 1.8F, vertex.position.y));
+  hair.PaintFaces([](const Vertex& middle) {
+    const float strand = std::floor(std::atan2(middle.position.x, middle.position.z) / kPi * 8);
+    return Shade(middle.color, 0.84F + 0.2F * Noise(Vec3(strand * 7)));
   });
+  return hair.Gradient(0.78F, 1.12F);
 }
 
 Mesh Peak(Color color, float reach) {
@@ -29,8 +30,10 @@ Mesh Hair(const Figure& f, Color color, float lift, float fringe, float nape) {
         BothSides({{0, fringe, kEnd}, {60, fringe - 0.015F, kEnd}, {108, 1.66F, kEnd}, {180, nape, kEnd}}), color,
         lift * 0.7F));
   }
-  const Cut hairline{{0, fringe - 0.004F, kEnd}, {45, fringe, kEnd},    {67.5F, 1.7F, kEnd},        {78, 1.655F, kEnd},
-                     {90, 1.694F, kEnd},         {112.5F, 1.66F, kEnd}, {135, nape + 0.012F, kEnd}, {157.5F, nape + 0.008F, kEnd}, {180, nape - 0.006F, kEnd}};
+  const Cut hairline{
+      {0, fringe - 0.004F, kEnd}, {45, fringe, kEnd},    {67.5F, 1.7F, kEnd},        {78, 1.655F, kEnd},
+      {90, 1.694F, kEnd},         {112.5F, 1.66F, kEnd}, {135, nape + 0.012F, kEnd}, {157.5F, nape + 0.008F, kEnd},
+      {180, nape - 0.006F, kEnd}};
   return Combed(f.skull.Layer(BothSides(hairline), color, lift));
 }
 
@@ -49,17 +52,18 @@ Mesh LongHair(const Figure& f, Color color) {
 Mesh Lock(const Figure& f, Color color, Vec2 root, Vec3 sweep, float thickness) {
   const Vertex start = f.skull.At(root.x, root.y);
   const Vec3 way = Normalized(sweep), across = Normalized(glm::cross(start.normal + Vec3(0, 0.01F, 0.05F), way));
-const Vec3 out = glm::cross(way, across);
-std::vector<std::vector<Vec3>> rings;
-// Each is a share of the length, the width there and how far it has lifted off the scalp.
-for (const Vec3& step : {Vec3(-0.15F, 0.8F, -0.002F), Vec3(0.4F, 1, 0.012F), Vec3(1, 0, 0.012F)}) {
-const Vec3 middle = start.position + sweep * step.x + start.normal * step.z;
-const float width = thickness * step.y;
-rings.push_back({middle - across * width, middle + out * width * 0.5F, middle + across * width, middle - out * width * 0.5F});
-}
-return Skin(rings, {.creaseDegrees = 95}).Paint([&](const Vertex& v) {
-return Shade(color, 0.85F + 0.3F * Distance(v.position, start.position) / Length(sweep));
-});
+  const Vec3 out = glm::cross(way, across);
+  std::vector<std::vector<Vec3>> rings;
+  // Each is a share of the length, the width there and how far it has lifted off the scalp.
+  for (const Vec3& step : {Vec3(-0.15F, 0.8F, -0.002F), Vec3(0.4F, 1, 0.012F), Vec3(1, 0, 0.012F)}) {
+    const Vec3 middle = start.position + sweep * step.x + start.normal * step.z;
+    const float width = thickness * step.y;
+    rings.push_back(
+        {middle - across * width, middle + out * width * 0.5F, middle + across * width, middle - out * width * 0.5F});
+  }
+  return Skin(rings, {.creaseDegrees = 95}).Paint([&](const Vertex& v) {
+    return Shade(color, 0.85F + 0.3F * Distance(v.position, start.position) / Length(sweep));
+  });
 }
 
 Mesh Beard(const Figure& f, Color color, float lift) {

@@ -104,14 +104,27 @@ void Brute(Figure& f) {
   f.body += Boils(f, f.leg, {{0, 0.5F, 0.07F}}, Hex(0xff4030)).FlipX();
 }
 
+// A right hand that no clip can open.
+Mesh Clenched(Mesh hand) {
+  const Vec3 knuckles = BindPosition(Bone::RightHand) + kRightArmDirection * 0.14F;
+  const Quat curl = CurlRotation(Bone::RightFingers, 1);
+  for (Vertex& vertex : hand.vertices) {
+    if (vertex.weights.bones[0] != Bone::RightFingers) continue;
+    vertex.position = knuckles + curl * (vertex.position - knuckles);
+    vertex.normal = curl * vertex.normal;
+  }
+  return hand.Bind(Bone::RightHand);
+}
+
 Mesh Cleaver() {
   const Mesh cleaver =
       Tube({kUp * -0.1F, kUp * 0.14F}, 0.022F).Paint(kLeather) +
       ExtrudeSide({{-0.025F, 0.11F}, {0.15F, 0.11F}, {0.18F, 0.3F}, {0.17F, 0.5F}, {-0.025F, 0.48F}}, 0.02F, 0.008F)
           .Paint([](const Vertex& v) { return v.position.z > 0.1F && v.position.y > 0.2F ? kBlood : kSteel; });
   return Mesh(cleaver)
+      .Turn({45, 0, 0})
       .Rotate(GripRotation(Bone::RightHold))
-      .Move(BindPosition(Bone::RightHold) + kRightArmDirection * 0.05F)
+      .Move(BindPosition(Bone::RightHold) + kRightArmDirection * 0.045F + kRightPalmNormal * 0.015F)
       .Bind(Bone::RightHand);
 }
 
@@ -130,18 +143,19 @@ void Butcher(Figure& f) {
   const Color apron = Hex(0xd8d0bc), trousers = Hex(0x38343c);
   AddSnarl(f, {.eyes = Hex(0xff4828), .gape = 1.1F});
   f.cap += WeldingMask(f);
+  const Mesh glove = HandMesh({Hex(0x7a2024), Hex(0x7a2024)}, f.physique.hands, f.detail);
   f.body +=
       Blotched(BareTrunk(f) + BareArm(f).Mirror(), Hex(0x8a5064)) + Stitches(f, {130, 1.42F}, {220, 1.2F}, 0.003F);
   f.body += f.trunk.Layer(BothSides({{0, 0.96F, 1.4F}, {30, 0.96F, 1.4F}, {67.5F, 0.96F, 1.15F}}), apron, 0.016F) +
-            Skirt(f, {apron, 0.62F, 0.06F, 0.02F}, -54, 54);
+            Skirt(f, {apron, 0.56F, 0.05F, 0.012F}, -45, 45);
   f.body += Stain(f.trunk, {12, 1.25F}, {24, 0.09F}, 0.02F) + Stain(f.trunk, {-30, 1.08F}, {16, 0.06F}, 0.02F) +
-            Stain(f.skirt, {32, 0.8F}, {15, 0.06F}, 0.025F);
+            Stain(f.skirt, {26, 0.8F}, {15, 0.06F}, 0.028F);
   f.body += f.Trim(Braces(f, kLeather, 1.37F, 1.05F, 0.02F)) + f.trunk.Layer(Band(1.05F, 1.09F), kLeather, 0.024F);
   f.body += (f.arm.Layer(Band(kStart, 0.11F), kIron, 0.025F) +
              Spikes(f.arm, {{90, 0, 0.15F}, {40, 0.06F, 0.11F}, {140, 0.06F, 0.11F}}, 0.02F))
                 .FlipX();
-  f.body += f.arm.Layer(Band(0.38F, kEnd), Hex(0x7a2024), 0.01F).Mirror() + Gloves(f, Hex(0x7a2024), Hex(0x7a2024)) +
-            Cleaver();
+  f.body +=
+      f.arm.Layer(Band(0.38F, kEnd), Hex(0x7a2024), 0.01F).Mirror() + Clenched(glove) + Mesh(glove).FlipX() + Cleaver();
   f.body += Seat(f, trousers) + TrouserLeg(f, {trousers, 0.11F}).Mirror() + Boots(f, Hex(0x2c2c2c), 0.34F);
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr Size kBustSize{256, 256}, kFullSize{400, 600};
 constexpr float kCameraYaw = 198;
-constexpr Lighting kLighting{.sunDirection = {0.25F, -0.45F, -0.85F}, .shadowStrength = 0.6F, .rim = Hex(0xa8c4e8)};
+constexpr Lighting kLighting{
+    .sunDirection = {0.25F, -0.45F, -0.85F}, .sunStrength = 1.15F, .shadowStrength = 0.6F, .rim = Hex(0xa8c4e8)};
 
 struct Sitting {
   std::string id;  // in the tables
@@ -19,13 +20,24 @@ struct Sitting {
 
 Hand Fist(Vec3 at) { return Free(at, 5, 20, 1); }
 
-Hand OnHip(float side) { return Placed({0.19F * side, 1.03F, 0.06F}, {-0.4F * side, -0.6F, 0.7F}, -kRight * side, 0.3F).Elbow({1, 0, -0.4F}); }
+Hand OnHip(float side) {
+  return Placed({0.19F * side, 1.03F, 0.06F}, {-0.4F * side, -0.6F, 0.7F}, -kRight * side, 0.3F).Elbow({1, 0, -0.4F});
+}
 
 std::map<std::string, Sitting> Sittings() {
-  const Pose planted = Pose().Shift({0, -0.03F, 0}).Feet({{-0.22F, 0, 0.04F}, 0, -18}, {{0.22F, 0, -0.04F}, 0, 18}).Chest(-3, -6).Head(2, 8).Hands(Fist({0.13F, -0.49F, 0.06F}));
-  const Pose leaning = planted.Hips({0.05F, -0.03F, 0}, {0, 6, 6}).Chest(-3, 0, -4).Head(2, 8, 4);
+  const Pose planted = Pose()
+                           .Shift({0, -0.012F, 0})
+                           .Feet({{-0.22F, 0, 0.04F}, 0, -18}, {{0.22F, 0, -0.04F}, 0, 18})
+                           .Chest(-3, -6)
+                           .Head(2, 8)
+                           .Hands(Fist({0.13F, -0.49F, 0.06F}));
+  const Pose leaning = planted.Hips({0.05F, -0.012F, 0}, {0, 6, 6}).Chest(-3, 0, -4).Head(2, 8, 4);
   const Pose lurching = Grasping().Head(0, 12, -10);
-  const Pose roaring = planted.Shift({0, -0.07F, 0}).Feet({{-0.3F, 0, 0.1F}, 0, -20}, {{0.3F, 0, -0.1F}, 0, 24}).Chest(16).Head(-4, 10).Hands(Free({0.28F, -0.32F, 0.22F}, 10, 0, 0.6F));
+  const Pose roaring = planted.Shift({0, -0.07F, 0})
+                           .Feet({{-0.3F, 0, 0.1F}, 0, -20}, {{0.3F, 0, -0.1F}, 0, 24})
+                           .Chest(16)
+                           .Head(-4, 10)
+                           .Hands(Free({0.28F, -0.32F, 0.22F}, 10, 0, 0.6F));
   return {
       {"John", {"10001", planted}},
       {"Alice", {"10002", leaning.Right(OnHip(kRightSide))}},
@@ -36,7 +48,7 @@ std::map<std::string, Sitting> Sittings() {
       {"20002", {"20002", roaring.Lean(12, 0, 6).Head(0, 12, -12)}},
       {"20003", {"20003", roaring.Chest(-2)}},
       {"20004", {"20004", roaring}},
-      {"30001", {"30001", roaring.Right(Fist({0.3F, 0.1F, 0.16F}))}},
+      {"30001", {"30001", roaring.Right(Free({0.3F, -0.4F, 0.16F}, 0, -50, 1))}},
       {"30002", {"30002", roaring}},
   };
 }

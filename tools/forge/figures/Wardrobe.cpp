@@ -3,13 +3,13 @@
 namespace forge {
 namespace {
 
-constexpr float kOverlap = 0.02F;
+constexpr float kOverlap = 0.012F;
 
 Mesh Hemmed(const Figure& f, const Form& form, const Cut& cut, const Garment& garment, bool hemAtStart) {
   if (garment.rags == 0 || f.detail == Detail::Far) return form.Layer(cut, garment.color, garment.lift);
   const Cut torn = Ragged(cut, hemAtStart ? garment.rags : 0, hemAtStart ? 0 : garment.rags,
                           &form == &f.arm || &form == &f.leg ? 60 : 36);
-  return form.Cover(torn, garment.color, garment.lift);
+  return form.Cover(torn, garment.color, garment.lift + (&form == &f.leg ? 0.006F : 0.002F));
 }
 
 }  // namespace
@@ -102,12 +102,41 @@ Mesh Sash(const Figure& f, Color color, float lift) {
                        color, lift);
 }
 
+Mesh Creases(const Form& form, Color cloth, float lift, const std::vector<Vec4>& creases) {
+  Mesh folds;
+  for (const Vec4& crease : creases) {
+    const float before = crease.y - crease.w, after = crease.y + crease.w;
+    folds += form.Cover({{crease.x - crease.z, before, before},
+                         {crease.x, crease.y - 0.012F, crease.y + 0.002F},
+                         {crease.x + crease.z, after, after}},
+                        Shade(cloth, 0.74F), lift + 0.002F);
+  }
+  return folds;
+}
+
+Mesh SleeveCreases(const Figure& f, Color cloth) {
+  return Creases(f.arm, cloth, 0.008F, {{144, 0.1F, 45, -0.015F}, {108, 0.215F, 55, 0.015F}, {72, 0.265F, 50, 0.012F}})
+      .Mirror();
+}
+
+Mesh TrouserCreases(const Figure& f, Color cloth, float lift) {
+  return Creases(f.leg, cloth, lift,
+                 {{0, 0.82F, 50, 0.03F}, {0, 0.76F, 36, 0.025F}, {0, 0.425F, 50, -0.012F}, {36, 0.34F, 50, 0.02F}})
+      .Mirror();
+}
+
+Mesh FlankCreases(const Figure& f, Color cloth, float lift) {
+  return Creases(f.trunk, cloth, lift,
+                 {{112.5F, 1.285F, 30, -0.03F}, {112.5F, 1.2F, 36, -0.022F}, {135, 1.125F, 28, -0.012F}})
+      .Mirror();
+}
+
 Mesh Shoes(const Figure& f, Color upper, Color sole) {
   return Shoe(upper, sole, std::max(0.9F, f.physique.legs), f.detail).Mirror();
 }
 
 Mesh Boots(const Figure& f, Color leather, float height) {
-  Mesh shaft = f.leg.Layer(Band(kStart, height), leather, 0.013F);
+  Mesh shaft = f.leg.Layer(Band(kStart, height), leather, f.detail == Detail::Hero ? 0.013F : 0.022F);
   if (f.detail == Detail::Hero) {
     for (float y = 0.13F; y < height - 0.01F; y += 0.035F)
       shaft += f.leg.Cover(Band(y, y + 0.012F, -30, 30), Shade(leather, 1.7F), 0.016F);
@@ -118,12 +147,14 @@ Mesh Boots(const Figure& f, Color leather, float height) {
 Mesh BareHands(const Figure& f) { return HandMesh({f.skin, f.skin}, f.physique.hands, f.detail).Mirror(); }
 
 Mesh Gloves(const Figure& f, Color color, Color fingers) {
-  return (HandMesh({color, fingers}, f.physique.hands, f.detail) + f.Trim(f.arm.Layer(Band(0.535F, kEnd), color, 0.007F)))
+  return (HandMesh({color, fingers}, f.physique.hands, f.detail) +
+          f.Trim(f.arm.Layer(Band(0.535F, kEnd), color, 0.007F)))
       .Mirror();
 }
 
 Mesh Claws(const Figure& f, float length) {
-  return HandMesh({Shade(f.skin, 0.92F), Lerp(Shade(f.skin, 0.8F), kBlood, 0.3F), length}, f.physique.hands, f.detail).Mirror();
+  return HandMesh({Shade(f.skin, 0.92F), Lerp(Shade(f.skin, 0.8F), kBlood, 0.3F), length}, f.physique.hands, f.detail)
+      .Mirror();
 }
 
 Mesh KneePads(const Figure& f, Color color) {
@@ -152,12 +183,20 @@ Mesh Spike(float radius, float length, Color color) {
 
 Mesh Stain(const Form& form, Vec2 centre, Vec2 radii, float lift) {
   // Each is a place across the stain, how far it has run down there, and its top.
-constexpr std::array<Vec3, 8> kRuns{{{-1, -0.3F, 0.5F}, {-0.7F, 0.9F, 0.9F}, {-0.5F, 0.3F, 0.75F}, {-0.15F, 0.5F, 1.15F}, {0.05F, 2, 0.9F}, {0.3F, 0.4F, 1}, {0.6F, 1.2F, 0.6F}, {1, -0.1F, 0.3F}}};
-const float side = centre.x < 0 ? -1 : 1;
-Cut stain;
-for (const Vec3& run : kRuns) stain.push_back({centre.x + run.x * radii.x * side, centre.y - run.y * radii.y, centre.y + run.z * radii.y});
-std::ranges::sort(stain, {}, &Span::degrees);
-return form.Cover(stain, kBlood, lift).Gradient(1.15F, 0.65F);
+  constexpr std::array<Vec3, 8> kRuns{{{-1, -0.3F, 0.5F},
+                                       {-0.7F, 0.9F, 0.9F},
+                                       {-0.5F, 0.3F, 0.75F},
+                                       {-0.15F, 0.5F, 1.15F},
+                                       {0.05F, 2, 0.9F},
+                                       {0.3F, 0.4F, 1},
+                                       {0.6F, 1.2F, 0.6F},
+                                       {1, -0.1F, 0.3F}}};
+  const float side = centre.x < 0 ? -1 : 1;
+  Cut stain;
+  for (const Vec3& run : kRuns)
+    stain.push_back({centre.x + run.x * radii.x * side, centre.y - run.y * radii.y, centre.y + run.z * radii.y});
+  std::ranges::sort(stain, {}, &Span::degrees);
+  return form.Cover(stain, kBlood, lift).Gradient(1.15F, 0.65F);
 }
 
 Mesh BareRibs(const Figure& f, Vec2 centre, float lift) {

@@ -35,6 +35,13 @@ Mesh Braces(const Figure& figure, Color color, float front, float back, float li
 // From the right shoulder to the left hip.
 Mesh Sash(const Figure& figure, Color color, float lift = kStrap);
 
+// Painted folds in cloth of that colour. Each is (degrees, length along the form, degrees to either side, slant).
+Mesh Creases(const Form& form, Color cloth, float lift, const std::vector<Vec4>& creases);
+// Where sleeves, trouser legs and the flanks of a top fold on anyone.
+Mesh SleeveCreases(const Figure& figure, Color cloth);
+Mesh TrouserCreases(const Figure& figure, Color cloth, float lift = 0.008F);
+Mesh FlankCreases(const Figure& figure, Color cloth, float lift);
+
 Mesh Shoes(const Figure& figure, Color upper, Color sole);
 Mesh Boots(const Figure& figure, Color leather, float height = 0.27F);
 Mesh BareHands(const Figure& figure);
