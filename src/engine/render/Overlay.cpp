@@ -16,6 +16,12 @@ void Overlay::AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 
 void Overlay::Clear() {
   vertices.clear();
   batches.clear();
+  covering = false;
+}
+
+void Overlay::CoverAll() {
+  Clear();
+  covering = true;
 }
 
 }  // namespace engine

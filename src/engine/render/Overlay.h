@@ -36,6 +36,9 @@ class Overlay : public Service<Overlay> {
   // Four corners in turn.
   void AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 4> corners);
   void Clear();
+  // What is added next hides the whole screen, so neither what came before nor the cameras' picture is drawn.
+  void CoverAll();
+  bool CoversAll() const { return covering; }
 
   const std::vector<OverlayVertex>& Vertices() const { return vertices; }
   const std::vector<Batch>& Batches() const { return batches; }
@@ -43,6 +46,7 @@ class Overlay : public Service<Overlay> {
  private:
   std::vector<OverlayVertex> vertices;
   std::vector<Batch> batches;
+  bool covering = false;
 };
 
 }  // namespace engine

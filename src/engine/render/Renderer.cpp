@@ -62,7 +62,9 @@ void Renderer::Draw() {
     painter->BeginFrame(Window::ScreenSize());
     if (!Camera::OnScreen()) painter->ClearScreen();
     PoseMeshes();
-    for (const Camera* camera : CamerasToDraw()) camera->Call([&] { DrawCamera(*camera); });
+    for (const Camera* camera : CamerasToDraw()) {
+      if (camera->target || !overlay.CoversAll()) camera->Call([&] { DrawCamera(*camera); });
+    }
     painter->Paint(overlay);
     stats = painter->Stats();
   }

@@ -19,6 +19,11 @@ int ReductionFor(Size source, Vec2 onScreen) {
   return fit == std::end(kReductions) ? 1 : *fit;
 }
 
+glm::u8vec4 PixelAt(const Texture& source, Size at) {
+  const std::uint8_t* p = &source.Pixels()[std::size_t(at.y * source.Dimensions().x + at.x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
 // Weighted by alpha, so that clear pixels lend no colour.
 glm::u8vec4 Average(const Texture& source, Size from, Size to) {
   const Size size = source.Dimensions();
@@ -35,7 +40,7 @@ glm::u8vec4 Average(const Texture& source, Size from, Size to) {
 
 // A clear pixel takes the colour around it, which filtering mixes into the edge.
 glm::u8vec4 Reduced(const Texture& source, Size from, Size to) {
-  const glm::u8vec4 pixel = Average(source, from, to);
+  const glm::u8vec4 pixel = to - from == Size(1) ? PixelAt(source, from) : Average(source, from, to);
   return pixel.a > 0 ? pixel : glm::u8vec4(glm::u8vec3(Average(source, from - 1, to + 1)), 0);
 }
 
@@ -63,7 +68,8 @@ const Patch& Atlas::Of(const Sprite& sprite, Vec2 pixelsOnScreen) {
   const TexturePtr source = sprite.Decode();
   const Size full = source->Dimensions();
   const Size size = glm::max(full / reduction, 1);
-  Patch patch = Insert(Paint(size, [&](Size at) { return Reduced(*source, at * full / size, (at + 1) * full / size); }));
+  const auto corner = [&](Size at) { return reduction == 1 ? at : at * full / size; };
+  Patch patch = Insert(Paint(size, [&](Size at) { return Reduced(*source, corner(at), corner(at + 1)); }));
   return sprites[key] = std::move(patch);
 }
 
@@ -86,7 +92,8 @@ Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const R
   texture->Write(corner, picture.size, {&picture.pixels[0][0], picture.pixels.size() * sizeof(Pixel)});
   const Vec2 topLeft = Vec2(corner + 1) / Vec2(texture->Dimensions());
   const Vec2 bottomRight = Vec2(corner + picture.size - 1) / Vec2(texture->Dimensions());
-  return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+  const bool opaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+  return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, opaque};
 }
 
 Patch Atlas::Insert(const Rimmed& picture) {

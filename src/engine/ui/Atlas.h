@@ -12,6 +12,7 @@ namespace engine {
 struct Patch {
   TexturePtr texture;
   Rect uv{{0, 1}, {1, 0}};
+  bool opaque = false;
   Rect aroundPen;  // a glyph's place, in pixels
 };
 

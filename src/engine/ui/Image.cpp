@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/platform/Window.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/UiRect.h"
@@ -64,6 +65,13 @@ Rect Image::Fitted(const Rect& area) const {
   return Rect::Around(area.Centre(), NaturalSize() * scale);
 }
 
+bool Image::CoversScreen(const Surface& surface) const {
+  const bool solid = (color * surface.tint * bottomTint * rightTint).a >= 1 && fill >= 1 && !additive;
+  const bool upright = surface.placement.axes[0].y == 0 && surface.placement.axes[1].x == 0;
+  const Rect screen = Rect{{}, Window::ScreenSize()}.Inset(Vec4(0.5F));
+  return solid && upright && surface.clip.Overlap(surface.placement.Bounds(Fitted(Frame().Area()).Overlap(Frame().Area()))).Contains(screen);
+}
+
 void Image::Draw(const Surface& surface) {
   const Rect area = Frame().Area();
   if (color.a <= 0 || fill <= 0 || area.Empty() || surface.clip.Overlap(surface.placement.Bounds(area)).Empty()) return;
@@ -71,6 +79,7 @@ void Image::Draw(const Surface& surface) {
   const Vec4 border = fit == ImageFit::Stretch ? sprite.Border() : Vec4();
   const float detail = std::max(surface.placement.Scale(), surface.canvasScale * kLeastDetail);
   const Patch art = Art((border == Vec4() ? whole.Extent() : NaturalSize()) * detail);
+  if (art.opaque && CoversScreen(surface)) Overlay::Get().CoverAll();
   ForEachCell(whole, art.uv, NaturalSize(), border, [&](Polygon cell) {
     if (fit == ImageFit::Cover) cell.CutTo(area);
     for (OverlayVertex& corner : cell.Corners()) {

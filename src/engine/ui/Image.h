@@ -34,6 +34,7 @@ class Image : public Widget {
 
  private:
   Rect Fitted(const Rect& area) const;
+  bool CoversScreen(const Surface& surface) const;
   void DrawFilled(const Surface& surface, const Polygon& cell, const Rect& whole, const Patch& art) const;
 
   ImageFit fit = ImageFit::Stretch;

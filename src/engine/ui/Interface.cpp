@@ -67,10 +67,7 @@ void Interface::Walk(const Visitor& visitor) const {
 
 void Interface::HandleInput() {
   LayOut();
-  for (const PointerEvent& event : Input::PointerEvents()) {
-    router.Route(event, AreaAt(event.position));
-    if (event.action != PointerAction::Move) LayOut();  // a press may have opened something
-  }
+  for (const PointerEvent& event : Input::PointerEvents()) router.Route(event, AreaAt(event.position));
   if (Input::Wheel() != Vec2()) PointerRouter::RouteWheel(Input::Wheel(), AreaAt(Input::PointerPosition()));
 }
 

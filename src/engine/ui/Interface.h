@@ -26,11 +26,12 @@ class Interface : public Service<Interface> {
   // In screen pixels, as last laid out.
   static Rect ScreenRect(Object& object);
   static Placement PlacementOf(const Object& object);
-  // What a tap there would reach, if anything.
-  Ref<PointerArea> AreaAt(Vec2 pixel) const;
-  bool IsUnderPointer() const;
-
-  // For automated play; each lays out first. Tappables are those that respond and are not covered, in drawing order.
+  
+  // Each of these lays out first.
+  Ref<PointerArea> AreaAt(Vec2 pixel);  // what a tap there would reach, if anything
+  bool IsUnderPointer();
+  // The areas that respond and are not covered, in drawing order.
+  
   std::vector<Tappable> Tappables();
   std::optional<Vec2> TapPoint(const Object& object);
   // A line for each shown text that overflows or lacks a glyph.
@@ -48,7 +49,7 @@ class Interface : public Service<Interface> {
 
   // Every object that shows, in drawing order. What the visitor does to the surface reaches those below.
   void Walk(const Visitor& visitor) const;
-  std::vector<Target> Targets() const;
+  std::vector<Target> Targets();
   static Ref<PointerArea> Topmost(const std::vector<Target>& targets, Vec2 pixel);
 
   std::vector<Ref<Canvas>> canvases;  // from the bottom up

@@ -20,7 +20,8 @@ struct Interface::Target {
   Rect visible;  // on screen
 };
 
-std::vector<Interface::Target> Interface::Targets() const {
+std::vector<Interface::Target> Interface::Targets() {
+  LayOut();
   std::vector<Target> targets;
   Walk([&](Object& object, const Surface& surface) {
     const auto area = object.Find<PointerArea>();
@@ -39,12 +40,11 @@ Ref<PointerArea> Interface::Topmost(const std::vector<Target>& targets, Vec2 pix
   return {};
 }
 
-Ref<PointerArea> Interface::AreaAt(Vec2 pixel) const { return Topmost(Targets(), pixel); }
+Ref<PointerArea> Interface::AreaAt(Vec2 pixel) { return Topmost(Targets(), pixel); }
 
-bool Interface::IsUnderPointer() const { return bool(AreaAt(Input::PointerPosition())); }
+bool Interface::IsUnderPointer() { return bool(AreaAt(Input::PointerPosition())); }
 
 std::vector<Tappable> Interface::Tappables() {
-  LayOut();
   const std::vector<Target> targets = Targets();
   std::vector<Tappable> tappables;
   constexpr std::size_t kCount = std::size(kTapShares);

@@ -1,6 +1,12 @@
 #include "engine/ui/Painter.h"
 
 namespace engine {
+namespace {
+
+// Rounding errors must not cut slivers off: the software rasteriser can lose a whole quad that comes with one.
+constexpr float kThinnestCut = 0.01F;
+
+}  // namespace
 
 Polygon::Polygon(const Rect& rect, const Rect& uv) {
   for (const Vec2& share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) Add({rect.At(share), uv.At(share)});
@@ -12,7 +18,7 @@ void Polygon::Add(const OverlayVertex& corner) {
 
 void Polygon::Cut(Vec2 point, Vec2 inward) {
   const auto depth = [&](const OverlayVertex& corner) { return glm::dot(corner.position - point, inward); };
-  if (std::ranges::all_of(Corners(), [&](const auto& corner) { return depth(corner) >= 0; })) return;
+  if (std::ranges::all_of(Corners(), [&](const auto& corner) { return depth(corner) >= -kThinnestCut; })) return;
   Polygon kept;
   for (std::size_t i = 0; i < count; ++i) {
     const OverlayVertex& a = corners[i];

@@ -64,6 +64,21 @@ TEST_F(UiDrawing, TheSecondCanvasAndLaterSiblingsAreOnTop) {
   EXPECT_EQ(ColorAt({30, 2}), Color::Hex(0x0000FF));
 }
 
+TEST_F(UiDrawing, OnlyAnOpaquePictureOverTheWholeScreenSparesWhatIsBeneath) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"style": "Backdrop"})", true},
+      {R"({"style": "Modal"})", false},
+      {R"({"style": "Vignette", "Image": {"color": "#000000"}})", false},
+      {R"({"style": "Backdrop", "UiGroup": {"alpha": 0.9}})", false},
+      {R"({"style": "Backdrop", "UiRect": {"margin": 2}})", false},
+  };
+  for (const auto& [node, covers] : cases) {
+    const auto object = Show(node);
+    EXPECT_EQ(Drawn().CoversAll(), covers) << node;
+    object->SetActive(false);
+  }
+}
+
 TEST_F(UiDrawing, ASlicedSpriteKeepsItsBorder) {
   const auto image = Show(R"({"UiRect": {"anchor": "BottomLeft", "size": [500, 300]}, "Image": {"sprite": "plate"}})");
   EXPECT_EQ(Drawn().Vertices().at(2).position, Vec2(image->Get<Image>()->sprite.Border()));
@@ -86,6 +101,17 @@ TEST_F(UiDrawing, AMissingOrDamagedSpriteIsNamed) {
   EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "nowhere"}})"); }).find("no sprite \"nowhere\""),
             std::string::npos);
   EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "torn"}})"); }).find("torn.png"), std::string::npos);
+}
+
+TEST_F(UiDrawing, APageThatIsClosedWhileItOpensStillEndsInItsPlace) {
+  const auto page = Show(R"({"template": "Kit/Page"})");
+  for (int i = 0; i < 3; ++i) {
+    Frames(2);
+    page->SetActive(false);
+    page->SetActive(true);
+  }
+  RunFor(1);
+  EXPECT_EQ(At("Body")->Get<UiRect>()->AnchoredPosition(), Vec2(0));
 }
 
 TEST_F(UiDrawing, EveryPieceOfTheKitCanBeMadeAndDrawn) {

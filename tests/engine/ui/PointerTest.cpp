@@ -49,7 +49,6 @@ TEST_F(UiPointer, TheTopmostAreaTakesTheTapAndPicturesNever) {
   Show(R"({"children": {"Low": {"Button": {}}, "High": {"UiRect": {"size": 100}, "Button": {}}, "Toast": {"Image": {}},
     "Modal": {"active": false, "PointerArea": {}}}})");
   Show(R"({"name": "Bar", "UiRect": {"anchor": "Top", "size": 100}, "Button": {}})", "Second");
-  Frames();
   const auto reached = [&](Vec2 pixel) { return Interface::Get().AreaAt(pixel)->Name(); };
   EXPECT_EQ(reached(middle), "High");
   At("Low")->MoveToFront();
@@ -83,6 +82,15 @@ TEST_F(UiPointer, EachFingerKeepsItsOwnPress) {
   EXPECT_EQ(Heard(), "Fire down, Look down, Look up, ");
   EXPECT_EQ(dragged, Vec2(200));
   EXPECT_TRUE(At("Fire")->Get<Button>()->IsHeld());
+}
+
+TEST_F(UiPointer, AFingerEntersAndLeavesAreasAsItSlidesAndLifts) {
+  PointerArea& area = PointerArea::Of(*Show(R"({"UiRect": {"size": 100}})"));
+  area.onEnter.Connect(nullptr, [&](const PointerState&) { heard += "in "; });
+  area.onExit.Connect(nullptr, [&](const PointerState&) { heard += "out "; });
+  Drag(middle - 200.0F, middle + 200.0F, 10, 0);
+  Tap(middle, 0);
+  EXPECT_EQ(Heard(), "in out in out ");
 }
 
 TEST_F(UiPointer, AButtonMayFailOrVanishUnderTheFinger) {

@@ -51,10 +51,13 @@ void Rasterise(const fs::path& file, float density, const fs::path& png) {
   if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height)) {
     Fail("{}: the root element needs a width and a height", file.string());
   }
-  const RsvgRectangle area{0, 0, std::round(width * density), std::round(height * density)};
+  const RsvgRectangle area{0, 0, width, height};
+  const int across = int(std::lround(width * density));
+  const int down = int(std::lround(height * density));
   const auto surface =
-      Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)), cairo_surface_destroy);
+      Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, across, down), cairo_surface_destroy);
   const auto pen = Own(cairo_create(surface.get()), cairo_destroy);
+  cairo_scale(pen.get(), across / width, down / height);  // fills the last row and column too
   if (!rsvg_handle_render_document(svg.get(), pen.get(), &area, &error)) Fail("{}: {}", file.string(), error->message);
   if (cairo_surface_write_to_png(surface.get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
     Fail("cannot write {}", png.string());
