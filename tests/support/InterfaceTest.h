@@ -18,8 +18,10 @@ class InterfaceTest : public AppTest {
     if (!app) {
       Launch();
       camera = Instantiate(Document::Parse(R"({
-        "position": [4000, 0, 0], "Camera": {"orthographic": true, "background": "Keep", "layers": []},
-        "children": {"Second": {"Canvas": {"space": "Screen"}}, "Main": {"Canvas": {}}}})", "canvases"), "Camera");
+        "style": "InterfaceCamera",
+        "children": {"Second": {"Canvas": {"space": "Screen"}}, "Main": {"style": "MainCanvas"}}})",
+                                           "canvases"),
+                           "Camera");
     }
     return Instantiate(Document::Parse(json, "test"), "Root", camera->Child(canvas));
   }

@@ -10,7 +10,7 @@ namespace engine {
 REGISTER_COMPONENT(Canvas);
 
 void Canvas::Describe(Fields& fields) {
-  fields("space", space)("referenceSize", referenceSize)("depth", depth)("order", order);
+  fields("space", space)("referenceSize", referenceSize)("depth", depth)("order", order)("readAhead", readAhead);
   fields.Check(referenceSize.x > 0 && referenceSize.y > 0, "the reference size must be above 0");
   fields.Check(space != CanvasSpace::Camera || Owner().FindUpwards<Camera>().Peek(), "a camera is needed above it");
 }
@@ -18,6 +18,12 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnCreate() { Frame().LayOut(Search::All); }
 void Canvas::OnEnable() { Interface::Get().Add(*this); }
 void Canvas::OnDisable() { Interface::Get().Remove(*this); }
+
+void Canvas::Draw(const Surface& surface) {
+  for (const Sprite& sprite : std::exchange(readAhead, {})) {
+    Interface::Get().SharedAtlas().Of(sprite, sprite.NaturalSize() * surface.canvasScale);
+  }
+}
 
 float Canvas::PixelsPerUnit() const {
   const Vec2 ratio = Vec2(Window::ScreenSize()) / referenceSize;
@@ -49,7 +55,8 @@ void Canvas::Fit() {
 
 std::optional<Surface> Canvas::RootSurface() const {
   const Rect screen{{}, Window::ScreenSize()};
-  if (space != CanvasSpace::World) return Surface{{glm::mat2(PixelsPerUnit()), screen.Centre()}, screen, PixelsPerUnit()};
+  if (space != CanvasSpace::World)
+    return Surface{{glm::mat2(PixelsPerUnit()), screen.Centre()}, screen, PixelsPerUnit()};
   const Ref<Camera> camera = Camera::OnScreen();
   const Vec3 point = camera ? camera->WorldToScreen(Position()) : kZero;
   if (!camera || point.z <= camera->nearPlane) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ NAMED_ENUM(CanvasSpace, World, Camera, Screen);
 class Canvas final : public Widget {
  public:
   void Describe(Fields& fields) override;
+  void Draw(const Surface& surface) override;
 
   // Gives its object the place, scale and rectangle that the screen calls for.
   void Fit();
@@ -31,8 +33,9 @@ class Canvas final : public Widget {
   void OnDisable() override;
 
   CanvasSpace space = CanvasSpace::Camera;
-  float depth = 50;  // in front of the camera
-  int order = 0;     // among those of its kind
+  float depth = 50;               // in front of the camera
+  int order = 0;                  // among those of its kind
+  std::vector<Sprite> readAhead;  // in its first frame, so that no screen has to wait for them
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr Vec3 kDistantEye{0, 0, -20000};  // in canvas units: sees every particle nearly head-on
+
 Placement InParent(const Object& object) {
   const glm::mat2 turn(glm::mat3_cast(object.LocalRotation()));
   const Vec3 scale = object.LocalScale();
@@ -33,7 +35,7 @@ void DrawEffect(const EffectSource& source, Surface surface) {
   const Ref<Canvas> canvas = source.Owner().FindUpwards<Canvas>();
   surface.placement = Interface::PlacementOf(canvas->Owner());
   EffectBatch batch;
-  batch.Begin(canvas->Position() - kForward * canvas->Owner().Scale() * canvas->referenceSize.x * 10.0F, kNoRotation);
+  batch.Begin(canvas->Owner().ToWorld(kDistantEye), kNoRotation);
   source.Submit(batch);
   for (const EffectBatch::Run& run : batch.SortedRuns()) {
     for (int first = run.first; first < run.first + run.count; first += 3) {

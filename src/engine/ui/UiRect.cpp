@@ -9,11 +9,10 @@ REGISTER_COMPONENT(UiRect);
 
 UiRect& UiRect::Of(Object& object) {
   if (const auto rect = object.Find<UiRect>()) return *rect;
-  UiRect& rect = *object.Add<UiRect>([](UiRect& added) {
+  return *object.Add<UiRect>([](UiRect& added) {
     added.anchors = SpanOf(Anchor::Fill);
     added.placed = true;  // keeps its creation from laying out what is being laid out
   });
-  return rect;
 }
 
 void UiRect::Describe(Fields& fields) {

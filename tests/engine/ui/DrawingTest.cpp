@@ -1,4 +1,5 @@
-#include "engine/render/Overlay.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "support/InterfaceTest.h"
 #include "support/WorldTest.h"
 
@@ -94,6 +95,19 @@ TEST_F(UiDrawing, SpritesAndTextsShareOneDrawCallAlsoAfterTheAtlasHasFilledUp) {
   big->SetActive(false);
   ASSERT_EQ(Drawn().Batches().size(), 1U);
   EXPECT_NE(Drawn().Batches()[0].style.texture, firstPage);
+}
+
+TEST_F(UiDrawing, APictureShowsItsCameraOverAnOpaquePage) {
+  options.mode = WindowMode::Offscreen;
+  Show(R"({"Image": {"color": "#0000ff"}, "children": {"View": {"UiRect": {}, "Picture": {}}}})");
+  const auto eye = Instantiate(
+      Document::Parse(R"({"Camera": {"background": "Color", "backgroundColor": "#ff0000"}})", "eye"), "Eye");
+  At("View")->Get<Picture>()->texture = eye->Get<Camera>()->target = MakeRenderTexture({64, 64});
+  Interface::Get().Draw();
+  Renderer::Get().Draw();
+  const Texture screen = Renderer::Get().ReadPixels();
+  EXPECT_GT(screen.At(kReference.x / 2 + 28, kReference.y / 2).r, 0.7);
+  EXPECT_EQ(screen.At(kReference.x / 2 + 36, kReference.y / 2), Color::Hex(0x0000FF));
 }
 
 TEST_F(UiDrawing, AMissingOrDamagedSpriteIsNamed) {
