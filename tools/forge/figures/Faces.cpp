@@ -38,7 +38,8 @@ Mesh Eye(const Figure& f, const FaceLook& look) {
   Mesh eye = f.skull.Cover(Spot({kEyeDegrees + 0.5F, kEyes + lashes}, {13, open + 0.001F}, lashes * 0.6F),
                            Hex(0x2a1c1c), kPaint);
   eye += f.skull.Cover(Spot({kEyeDegrees, kEyes}, {11, open}, 0.001F), Glowing(Hex(0xeee8e0), 0.2F), 2 * kPaint);
-  eye += f.skull.Cover(Spot({kEyeDegrees - 1, kEyes + 0.0005F}, {look.lips ? 6 : 5.2F, open}), look.iris, 2.5F * kPaint);
+  eye +=
+      f.skull.Cover(Spot({kEyeDegrees - 1, kEyes + 0.0005F}, {look.lips ? 6 : 5.2F, open}), look.iris, 2.5F * kPaint);
   if (f.detail != Detail::Hero) return eye;
   eye += f.skull.Cover(Spot({kEyeDegrees - 1, kEyes + 0.001F}, {2.4F, 0.0036F}), Hex(0x100c10), 3 * kPaint);
   return eye + f.skull.Cover(Band(kEyes + 0.002F, kEyes + 0.0045F, 24, 25.6F), Glowing(kWhite), 3.5F * kPaint);
@@ -66,29 +67,37 @@ Mesh Lips(const Figure& f, const FaceLook& look) {
 }
 
 Mesh Maw(const Figure& f, const SnarlLook& look) {
-const float top = 1.62F, bottom = top - 0.045F * look.gape;
-const auto paint = [&](Cut cut, Color color, float lift) {
-for (Span& span : cut) {
-const float rise = look.sneer * span.degrees / 30;
-span = {span.degrees * look.mouthWidth, span.from + rise, span.to + rise};
-}
-return f.skull.Cover(cut, color, lift);
-};
-Mesh maw = paint(BothSides({{0, bottom, top + 0.002F}, {20, bottom + 0.003F, top}, {36, bottom + 0.012F, top - 0.016F}}), Hex(0x2a0a10), 0.003F);
-if (f.detail == Detail::Far) return maw;
-for (const float degrees : {-17.0F, -6.0F, 5.0F, 16.0F}) {
-const float length = 0.008F + 0.011F * Noise(Vec3(degrees * look.gape));
-maw += paint({{degrees - 4.5F, top - length * 0.6F, top}, {degrees + 4, top - length, top}}, kBone, 0.005F);
-}
-for (const float degrees : {-13.0F, 10.0F}) {
-maw += paint({{degrees - 4, bottom + 0.002F, bottom + 0.014F}, {degrees + 5, bottom + 0.002F, bottom + 0.008F}}, kBone, 0.005F);
-}
-return maw + paint({{-24, bottom, bottom + 0.01F}, {-17, 1.556F, bottom + 0.01F}, {-8, bottom - 0.003F, bottom + 0.01F}, {26, bottom - 0.002F, bottom + 0.01F}}, kBlood, 0.0018F);
+  const float top = 1.62F, bottom = top - 0.045F * look.gape;
+  const auto paint = [&](Cut cut, Color color, float lift) {
+    for (Span& span : cut) {
+      const float rise = look.sneer * span.degrees / 30;
+      span = {span.degrees * look.mouthWidth, span.from + rise, span.to + rise};
+    }
+    return f.skull.Cover(cut, color, lift);
+  };
+  Mesh maw =
+      paint(BothSides({{0, bottom, top + 0.002F}, {20, bottom + 0.003F, top}, {36, bottom + 0.012F, top - 0.016F}}),
+            Hex(0x2a0a10), 0.003F);
+  if (f.detail == Detail::Far) return maw;
+  for (const float degrees : {-17.0F, -6.0F, 5.0F, 16.0F}) {
+    const float length = 0.008F + 0.011F * Noise(Vec3(degrees * look.gape));
+    maw += paint({{degrees - 4.5F, top - length * 0.6F, top}, {degrees + 4, top - length, top}}, kBone, 0.005F);
+  }
+  for (const float degrees : {-13.0F, 10.0F}) {
+    maw += paint({{degrees - 4, bottom + 0.002F, bottom + 0.014F}, {degrees + 5, bottom + 0.002F, bottom + 0.008F}},
+                 kBone, 0.005F);
+  }
+  return maw + paint({{-24, bottom, bottom + 0.01F},
+                      {-17, 1.556F, bottom + 0.01F},
+                      {-8, bottom - 0.003F, bottom + 0.01F},
+                      {26, bottom - 0.002F, bottom + 0.01F}},
+                     kBlood, 0.0018F);
 }
 
 Mesh Stump(const Figure& f) {
   const Vec3 top = f.trunk.At(90, kEnd).position;
-  const Mesh flesh = Cone(top.x * 1.05F, 0, 0.012F, 6).Paint(kBlood) + Cone(0.016F, 0.01F, 0.04F, 3).Paint(kBone);
+  const Mesh flesh = Lathe({{top.x * 1.35F, -0.022F}, {top.x * 1.2F, 0.006F}, {0, 0.012F}}, 6).Paint(kBlood) +
+                     Cone(0.016F, 0.01F, 0.04F, 3).Paint(kBone);
   return Mesh(flesh).Move({0, top.y - 0.003F, 0}).Bind(TrunkWeights({0, top.y, 0}));
 }
 
@@ -113,13 +122,14 @@ void AddSnarl(Figure& f, const SnarlLook& look) {
   });
   const Mesh socket = f.skull.Cover(Spot({26, kEyes}, {21, 0.021F}, 0.005F * look.glare), hollow, 0.002F);
   const auto eye = [&](float size) {
-    return f.skull.Cover(Spot({25, kEyes - 0.002F}, Vec2(11, 0.01F) * size, 0.003F * look.glare), Glowing(look.eyes), 0.005F);
+    return f.skull.Cover(Spot({25, kEyes - 0.002F}, Vec2(11, 0.01F) * size, 0.003F * look.glare), Glowing(look.eyes),
+                         0.005F);
   };
   f.head += f.Trim(Mesh(socket).Mirror()) + eye(1.1F) + (look.oneEyed ? Mesh() : eye(0.85F).FlipX());
   f.head += Maw(f, look) + f.Trim(Ears(f));
   f.head += f.Trim(f.skull.Cover(BothSides({{0, 1.638F, 1.664F}, {8, 1.633F, 1.638F}}), hollow, 0.003F));
   const Span inner{4, 1.694F - 0.009F * look.glare, 1.708F - 0.005F * look.glare};
-f.head += f.Trim(f.skull.Layer({inner, {46, 1.704F, 1.714F}}, Shade(f.skin, 0.8F), 0.009F).Mirror());
+  f.head += f.Trim(f.skull.Layer({inner, {46, 1.704F, 1.714F}}, Shade(f.skin, 0.8F), 0.009F).Mirror());
   f.body += f.Trim(Stump(f));
 }
 

@@ -69,6 +69,14 @@ Image Bust(const Node& figure) {
   return Photograph(figure, {.size = kBustSize, .view = view, .lighting = kLighting, .samples = 3});
 }
 
+Image Greyed(Image picture) {
+  for (Color& pixel : picture.pixels) {
+    const float grey = 0.22F * pixel.r + 0.42F * pixel.g + 0.08F * pixel.b;
+    pixel = {grey, grey, grey, pixel.a};
+  }
+  return picture;
+}
+
 Image FullLength(const Node& figure) {
   const View view = Framing(figure, kFullSize, kCameraYaw, 4, 22, 0.02F);
   return Photograph(figure, {.size = kFullSize, .view = view, .lighting = kLighting});
@@ -84,7 +92,10 @@ void WritePortraits(const Path& folder, const Design& design, const Node& figure
   const Node posed = Posed(figure, sitting->second.pose);
   const bool hero = design.role == Role::Hero;
   WritePng(folder / "Sprites" / ((hero ? "roleFull_" : "zombie_") + file), FullLength(posed));
-  if (hero) WritePng(folder / "Sprites" / ("role_" + file), Bust(posed));
+  if (!hero) return;
+  const Image bust = Bust(posed);
+  WritePng(folder / "Sprites" / ("role_" + file), bust);
+  WritePng(folder / "Sprites" / ("roleGray_" + file), Greyed(bust));
 }
 
 }  // namespace forge

@@ -5,22 +5,25 @@ namespace {
 
 constexpr float kOverlap = 0.012F;
 
-Mesh Hemmed(const Figure& f, const Form& form, const Cut& cut, const Garment& garment, bool hemAtStart) {
+enum class Hem { Sleeve, Trousers, Trunk };
+
+Mesh Hemmed(const Figure& f, const Form& form, const Cut& cut, const Garment& garment, Hem hem) {
   if (garment.rags == 0 || f.detail == Detail::Far) return form.Layer(cut, garment.color, garment.lift);
-  const Cut torn = Ragged(cut, hemAtStart ? garment.rags : 0, hemAtStart ? 0 : garment.rags,
-                          &form == &f.arm || &form == &f.leg ? 60 : 36);
-  return form.Cover(torn, garment.color, garment.lift + (&form == &f.leg ? 0.006F : 0.002F));
+  const float step = hem == Hem::Trunk ? 36 : 60;
+  const Cut torn = hem == Hem::Sleeve ? Ragged(cut, 0, garment.rags, step) : Ragged(cut, garment.rags, 0, step);
+  // Rags stand further off, or a bent knee would come through them.
+  return form.Cover(torn, garment.color, garment.lift + (hem == Hem::Trousers ? 0.006F : 0.002F));
 }
 
 }  // namespace
 
 Mesh Sleeve(const Figure& f, const Garment& sleeve) {
-  return Hemmed(f, f.arm, Band(kStart, sleeve.length), sleeve, false) +
+  return Hemmed(f, f.arm, Band(kStart, sleeve.length), sleeve, Hem::Sleeve) +
          f.arm.Cover(Band(sleeve.length - kOverlap, kEnd), f.skin);
 }
 
 Mesh TrouserLeg(const Figure& f, const Garment& trousers) {
-  const Mesh cloth = Hemmed(f, f.leg, Band(trousers.length, kEnd), trousers, true);
+  const Mesh cloth = Hemmed(f, f.leg, Band(trousers.length, kEnd), trousers, Hem::Trousers);
   return trousers.length < 0.12F ? cloth : cloth + f.leg.Cover(Band(kStart, trousers.length + kOverlap), f.skin);
 }
 
@@ -34,7 +37,7 @@ Mesh Top(const Figure& f, const Garment& shirt, float neckline) {
                                {36, shirt.length, std::max(neckline, 1.49F)},
                                {72, shirt.length, kNape},
                                {180, shirt.length, kNape}});
-  Mesh top = Hemmed(f, f.trunk, cloth, shirt, true);
+  Mesh top = Hemmed(f, f.trunk, cloth, shirt, Hem::Trunk);
   top += f.trunk.Cover(
       BothSides({{0, neckline - kOverlap, kEnd}, {36, 1.47F, kEnd}, {72, kCollar, kEnd}, {180, kCollar, kEnd}}),
       f.skin);
@@ -43,7 +46,7 @@ Mesh Top(const Figure& f, const Garment& shirt, float neckline) {
 }
 
 Mesh Skirt(const Figure& f, const Garment& skirt, float firstDegrees, float lastDegrees) {
-  const Mesh outside = Hemmed(f, f.skirt, Band(skirt.length, kEnd, firstDegrees, lastDegrees), skirt, true);
+  const Mesh outside = Hemmed(f, f.skirt, Band(skirt.length, kEnd, firstDegrees, lastDegrees), skirt, Hem::Trunk);
   return outside + f.Trim(f.skirt.Cover(Band(skirt.length, 0.9F, firstDegrees, lastDegrees), Shade(skirt.color, 0.4F))
                               .TurnInsideOut());
 }

@@ -9,7 +9,7 @@ inline constexpr Color kBlood = Hex(0x7c181a), kBone = Hex(0xe6dcc0), kSteel = H
 inline constexpr Color kLeather = Hex(0x54382a), kWebbing = Hex(0x2c2e34);
 
 // How far each layer stands off the skin.
-inline constexpr float kShirt = 0.005F, kPrint = 0.009F, kJacket = 0.016F, kStrap = 0.025F;
+inline constexpr float kShirt = 0.005F, kJacket = 0.016F, kStrap = 0.025F;
 
 struct Garment {
   Color color;
