@@ -77,7 +77,7 @@ Clips PeopleClips() {
   Clips clips = {
       Once("lookAbout", LookAbout()),
       Once("callForHelp", CallForHelp(), {{"HelpEvent", 0.35F}}),
-      Loop("walk", Stride(Pose().Shift({0, -0.025F, 0}).Chest(6), kWalk)),
+      Loop("walk", Stride(Pose().Shift({0, -0.016F, 0}).Chest(5), kWalk)),
       Loop("run", Stride(fleeing, kRun)),
       Loop("pant", Idle(Winded(), 0.66F, 4)),
       Loop("cower", Cower(Ducked(Nervous()).Hands(shield)), {{"HelpEvent", 0.15F}}),

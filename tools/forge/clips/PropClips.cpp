@@ -33,14 +33,15 @@ Pose Shouldered() {
   return Braced().Chest(3, 42, 3).Head(3, 4, 4).Weapon({0.04F, -0.015F, 0.29F}).Hands(front, TriggerHand());
 }
 
-Pose LauncherDown() { return Shouldered().Chest(10, 34).Head(12, 10).Weapon({0.06F, -0.24F, 0.2F}, {22, -8, 0}); }
+// Tipped forward over the shoulder.
+Pose LauncherDown() { return Shouldered().Chest(12, 40).Head(14, 10).Weapon({0.05F, -0.15F, 0.24F}, {30, 0, 0}); }
 
 // The launcher is taken out of the hand after half a second, while it is down.
 Motion Launch() {
   return Keys({{0, Shouldered()},
                {0.08F, Shouldered().Shift({0, 0, -0.04F}).Lean(-8, 4).Jolt({0, 0.01F, -0.05F}, {-9, 0, 0}), OutCubic},
                {0.22F, Shouldered().Lean(-3, 2).Jolt(kZero, {-3, 0, 0})},
-               {0.5F, LauncherDown().Jolt({0, -0.06F, -0.03F}, {8, -14, 0})},
+               {0.5F, LauncherDown().Lean(4).Jolt({0, -0.03F, -0.03F}, {9, 0, 0})},
                {0.8F, LauncherDown()}});
 }
 

@@ -32,7 +32,7 @@ Pose Crouched(const Pose& pose) { return pose.Shift({0, -0.07F, 0}).Lean(7); }
 std::vector<Character> Characters() {
   const Pose patrol = Relaxed(0.6F).Weapon({-0.07F, -0.3F, 0.22F}, {27, -62, 0}).Left(ForeEndHand());
   const Pose skyward = Relaxed(-1.2F).Weapon({0.15F, -0.14F, 0.22F}, {-80, 30, 0}).Left(OnHip(-0.21F));
-  const Pose overShoulder = Planted().Chest(-5, 8, 2).Head(-7, -8).Weapon({0.08F, -0.02F, 0.27F}, {-138, -6, 0});
+  const Pose overShoulder = Planted().Chest(-5, 8, 2).Head(-7, -8).Weapon({0.05F, 0.06F, 0.27F}, {-156, -8, 0});
   const Pose portArms = Planted().Weapon({-0.04F, -0.34F, 0.24F}, {-38, -72, 0}).Left(ForeEndHand());
   const Pose trailing = Relaxed(1).Head(5, -14).Weapon({0.1F, -0.56F, 0.14F}, {48, 8, 0});
   return {

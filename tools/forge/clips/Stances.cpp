@@ -33,7 +33,7 @@ Pose GunRaised() { return GunReady().Chest(2, 24, 0).Head(0).Weapon({0, -0.28F, 
 
 Pose PistolAimed() {
   const Hand cupped = OnWeapon({-0.012F, -0.02F, 0.012F}, {0.3F, -0.1F, 1}, kRight, 0.8F);
-  return Braced().Chest(9, 12).Head(5, 0, -5).Weapon({-0.11F, 0.04F, 0.55F}).Hands(cupped, TriggerHand());
+  return Braced().Chest(9, 12).Head(5, 0, -5).Weapon({-0.11F, 0.07F, 0.62F}).Hands(cupped, TriggerHand());
 }
 
 Pose PistolLowered() { return PistolAimed().Chest(6, 12).Head(2).Weapon({-0.12F, -0.32F, 0.4F}, {38, -6, 0}); }

@@ -23,7 +23,7 @@ Pose Airborne() {
       .Hands(Claw({0.3F, 0.25F, 0.2F}), Claw({0.36F, 0.14F, 0.1F}));
 }
 
-Pose Touching() { return Hunched().Chest(26).Hands(Claw({0.32F, 0.1F, 0.2F})); }
+Pose Touching() { return Hunched().Chest(26).Hands(Claw({0.34F, -0.12F, 0.3F})); }
 
 Pose Prone() {
   return OnHands(Pose(), 0, 0.42F, 0.62F, 0.4F)
@@ -83,7 +83,7 @@ Motion ClimbOver() {
                {1.2F, kneeUp},
                {1.55F, crawling(-1.75F, -0.14F)},
                {1.9F, crawling(-1.3F, 0.14F)},
-               {2.15F, Landed().Moved({0, kTop, -0.72F}).Hands(Claw({0.2F, -0.35F, -0.1F}))},
+               {2.15F, Landed().Moved({0, kTop, -0.72F}).Hands(Claw({0.22F, -0.3F, 0.3F}))},
                {2.35F, Airborne().Moved({0, kTop - 0.1F, -0.3F}), Out},
                {2.68F, Touching(), In},
                {2.8F, Landed(), Out},
