@@ -9,7 +9,7 @@ namespace {
 
 using enum Ease;
 
-Hand Fist(Vec3 at) { return Free(at, 10, 55, 0.9F).Elbow({1, -0.2F, -0.6F}); }
+Hand Fist(Vec3 at) { return Free(at, 5, 0, 0.9F).Elbow({1, -0.2F, -0.6F}); }
 
 Pose Looming() {
   return Pose()
@@ -17,7 +17,7 @@ Pose Looming() {
       .Chest(22)
       .Head(-4)
       .Feet({{-0.2F, 0, 0.06F}, 0, -16}, {{0.2F, 0, -0.08F}, 0, 16})
-      .Hands(Fist({0.2F, -0.45F, 0.12F}));
+      .Hands(Fist({0.22F, -0.42F, 0.15F}));
 }
 
 Pose Kneeling() {
@@ -57,15 +57,15 @@ Motion Roar() {
 }
 
 Motion Smash() {
-  const Pose reared = Looming().Shift({0, 0.04F, -0.08F}).Chest(-16).Head(-14).Hands(Fist({-0.02F, 0.48F, -0.04F}));
+  const Pose reared = Looming().Shift({0, 0.04F, -0.08F}).Chest(-16).Head(-14).Hands(Fist({0.06F, 0.48F, -0.02F}).Elbow({0.6F, 0, 0.8F}));
   const Pose lunge = Looming().Feet({{-0.2F, 0, 0.5F}, 0, -10}, {{0.2F, 0, -0.08F}, 30, 16});
   const Pose down = lunge.Hips({0, -0.26F, 0.24F}, {30, 0, 0}).Chest(58).Head(12);
   return Keys({{0, Looming()},
-               {0.24F, Looming().Chest(10).Hands(Fist({0.12F, 0, 0.42F})), In},
+               {0.24F, Looming().Chest(10).Hands(Fist({0.16F, 0, 0.42F}).Elbow({0.5F, -1, 0})), In},
                {0.5F, reared, Out},
                {0.6F, reared.Lean(-4)},
-               {0.72F, lunge.Shift({0, -0.06F, 0.16F}).Chest(26).Hands(Fist({-0.08F, 0.24F, 0.48F})), In},
-               {0.8F, down.Hands(Fist({-0.1F, -0.32F, 0.44F})), Linear},
+               {0.72F, lunge.Shift({0, -0.06F, 0.16F}).Chest(26).Hands(Fist({0, 0.24F, 0.48F}).Elbow({0.5F, -1, 0})), In},
+               {0.8F, down.Hands(Fist({-0.04F, -0.32F, 0.44F}).Elbow({0.5F, -0.7F, -0.6F})), Linear},
                {1.02F, down.Shift({0, -0.03F, 0}).Lean(6).Hands(Fist({-0.06F, -0.46F, 0.26F})), Out},
                {1.6F, Looming()}});
 }

@@ -13,16 +13,16 @@ Pose Kicked(const Pose& pose, float force) {
 }
 
 // Held up and out to the right, where the camera behind the shoulder sees the hands at work.
-Pose Presented() { return GunReady().Chest(4, 54, 2).Head(10, 34, -4).Weapon({0.2F, -0.05F, 0.29F}, {-28, 14, -20}); }
+Pose Presented() { return GunReady().Chest(4, 62, 3).Head(12, 42, -4).Weapon({0.25F, -0.12F, 0.25F}, {-32, 26, 12}); }
 
 Hand AtMagazine(float below) {
   return OnWeapon({0, -0.05F - below, 0.13F}, {0.45F, 0.25F, 0.85F}, kRight).Elbow({0.2F, -1, 0});
 }
 
-Hand AtBelt() { return Placed({-0.06F, 1.03F, 0.21F}, {0.7F, -0.4F, 0.5F}, {0.5F, 0.2F, -0.7F}, 0.7F); }
+Hand AtBelt() { return Placed({0.06F, 1.03F, 0.22F}, {0.7F, -0.4F, 0.5F}, {0.5F, 0.2F, -0.7F}, 0.7F); }
 
 Hand AtBolt(float back, float lift) {
-  return OnWeapon({0.06F, 0.08F + lift, 0.03F - back}, {-0.15F, 0.6F, 0.8F}, -kRight, 0.7F).Elbow({1, -0.9F, 0});
+  return OnWeapon({0.06F, 0.08F + lift, 0.03F - back}, {-0.15F, 0.6F, 0.8F}, -kRight, 0.7F).Elbow({0.3F, -1, -0.3F});
 }
 
 Motion Draw() {
@@ -40,8 +40,8 @@ Motion ChangeMagazine() {
                {0.72F, held.Left(AtBelt()).Lean(4, -3).Jolt({0, 0.015F, 0}, {-4, 0, -4})},
                {0.98F, held.Left(AtMagazine(0.1F))},
                {1.06F, held.Left(AtMagazine(-0.01F)).Lean(-2).Jolt({0, 0.035F, 0}, {-7, 0, -5}), In},
-               {1.26F, held.Left(ForeEndHand()).Right(AtBolt(0, 0.01F)).Jolt({-0.04F, 0, 0}, {14, -4, 40})},
-               {1.38F, held.Left(ForeEndHand()).Right(AtBolt(0.1F, 0.01F)).Jolt({-0.04F, 0, -0.02F}, {11, -2, 44}), In},
+               {1.26F, held.Left(ForeEndHand()).Right(AtBolt(0, 0.01F)).Jolt({-0.04F, 0, 0}, {12, -6, 14})},
+               {1.38F, held.Left(ForeEndHand()).Right(AtBolt(0.1F, 0.01F)).Jolt({-0.04F, 0, -0.02F}, {9, -4, 18}), In},
                {1.58F, GunReady().Jolt({0, 0, 0.015F}, {2, 0, 4})},
                {1.75F, GunReady()}});
 }
@@ -61,7 +61,7 @@ Motion LoadShell() {
   const auto port = [](float below, float z) {
     return OnWeapon({0, 0.01F - below, z}, {0.5F, 0.45F, 0.7F}, {0.3F, 1, -0.4F}, 0.6F).Elbow({0.2F, -1, 0});
   };
-  const Pose held = Presented().Weapon({0.2F, 0, 0.3F}, {-4, 2, 55}).Left(port(0.07F, 0.1F));
+  const Pose held = Presented().Weapon({0.22F, -0.14F, 0.3F}, {-5, 3, 50}).Left(port(0.07F, 0.1F));
   return Keys({{0, held},
                {0.18F, held.Left(AtBelt()).Lean(2.5F, -1)},
                {0.38F, held.Left(port(0.03F, 0.06F))},
@@ -70,7 +70,7 @@ Motion LoadShell() {
 }
 
 Motion WorkBolt() {
-  const Pose held = GunReady().Chest(7, 50).Head(10, 22, -6).Weapon({0.12F, -0.04F, 0.34F}, {-15, 8, 14});
+  const Pose held = GunReady().Chest(6, 56, 3).Head(12, 30, -6).Weapon({0.18F, -0.15F, 0.32F}, {-20, 18, 12});
   return Keys({{0, GunReady()},
                {0.22F, held.Right(AtBolt(0, 0))},
                {0.32F, held.Right(AtBolt(0, 0.05F)).Jolt(kZero, {0, 0, 6}), In},

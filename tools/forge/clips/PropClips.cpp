@@ -6,7 +6,7 @@ namespace {
 
 using enum Ease;
 
-Hand Throwing(Vec3 at, float bend) { return Free(at, bend, 70, 0.8F).Elbow({1, -0.7F, 0.1F}); }
+Hand Throwing(Vec3 at, float bend) { return Free(at, bend, 15, 0.65F).Elbow({1, -0.7F, 0.1F}); }
 
 // The hand is beside the head and ahead of it: further back it would fill the camera.
 Pose Cocked() {
@@ -14,12 +14,12 @@ Pose Cocked() {
       .Shift({0, 0, -0.03F})
       .Chest(-3, 42, 6)
       .Head(-3, 4)
-      .Hands(Free({0.02F, -0.06F, 0.48F}, -10, 60, 0.2F), Throwing({0.17F, 0.13F, 0.1F}, -25));
+      .Hands(Free({0.02F, -0.06F, 0.48F}, -10, 60, 0.2F), Throwing({0.17F, 0.13F, 0.1F}, -10));
 }
 
 // The prop leaves the hand on the first frame, so there is no wind-up.
 Motion Throw() {
-  const Pose through = Braced().Shift({0, -0.02F, 0.09F}).Left(Free({0.14F, -0.34F, -0.05F}));
+  const Pose through = Braced().Shift({0, -0.02F, 0.09F}).Left(Free({0.06F, -0.42F, 0.12F}));
   Hand open = Throwing({0.04F, 0.16F, 0.5F}, 25);
   open.curl = 0.1F;
   return Keys({{0, Cocked()},

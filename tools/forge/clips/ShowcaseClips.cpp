@@ -32,16 +32,16 @@ Pose Crouched(const Pose& pose) { return pose.Shift({0, -0.07F, 0}).Lean(7); }
 std::vector<Character> Characters() {
   const Pose patrol = Relaxed(0.6F).Weapon({-0.07F, -0.3F, 0.22F}, {27, -62, 0}).Left(ForeEndHand());
   const Pose skyward = Relaxed(-1.2F).Weapon({0.15F, -0.14F, 0.22F}, {-80, 30, 0}).Left(OnHip(-0.21F));
-  const Pose overShoulder = Planted().Chest(-5, 8, 2).Head(-7, -8).Weapon({0.05F, 0.06F, 0.27F}, {-156, -8, 0});
+  const Pose overShoulder = Planted().Chest(-5, 8, 2).Head(-7, -8).Weapon({0.09F, 0.08F, 0.27F}, {-152, -16, 0});
   const Pose portArms = Planted().Weapon({-0.04F, -0.34F, 0.24F}, {-38, -72, 0}).Left(ForeEndHand());
   const Pose trailing = Relaxed(1).Head(5, -14).Weapon({0.1F, -0.56F, 0.14F}, {48, 8, 0});
   return {
       {"John", patrol, GunLowered()},
       {"Alice", skyward, GunRaised().Shift({-0.02F, 0, 0}).Head(0, -8, 5)},
-      {"Blake", overShoulder.Left(Free({0.12F, -0.5F, 0.06F}, 5, 20, 1)),
-       GunReady().Jolt({0, -0.17F, -0.06F}, {0, -20, 0})},
+      {"Carter", overShoulder.Left(Free({0.12F, -0.5F, 0.06F}, 5, 20, 1)),
+       GunLowered().Lean(0, 8).Weapon({0.02F, -0.2F, 0.32F}, {10, -24, 0})},
       {"Hawkins", portArms, Crouched(GunLowered())},
-      {"Carter", trailing.Left(OnHip(-0.13F)), Crouched(GunRaised())},
+      {"Blake", trailing.Left(OnHip(-0.13F)), Crouched(GunRaised())},
   };
 }
 

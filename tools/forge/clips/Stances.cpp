@@ -18,18 +18,19 @@ Pose Braced() {
 }
 
 Pose GunReady() {
-  const Hand tucked = TriggerHand().Elbow({0.25F, -1, -0.1F});
-  return Braced().Chest(7, 48, 2).Head(4, 4, -3).Weapon({0.08F, -0.075F, 0.35F}).Hands(ForeEndHand(), tucked);
+  // Low, and clear of the arm, or the camera behind the shoulder would see little more than the butt.
+  const Hand tucked = TriggerHand().Elbow({-0.1F, -1, -0.4F});
+  return Braced().Chest(5, 50, 4).Head(4, 6, -3).Weapon({0.12F, -0.21F, 0.35F}, {-1.5F, 1.5F, 7}).Hands(ForeEndHand(), tucked);
 }
 
 Pose GunAimed() {
   return GunReady()
-      .Chest(11, 48, 3).Head(12, 8, -19).Weapon({0.04F, 0.005F, 0.35F}).Right(TriggerHand().Elbow({0.6F, -1, -0.1F}));
+      .Chest(11, 48, 3).Head(12, 8, -19).Weapon({0.05F, -0.02F, 0.36F}, {0, 0, 9}).Right(TriggerHand().Elbow({0.15F, -1, -0.1F}));
 }
 
-Pose GunLowered() { return GunReady().Chest(5, 24, 0).Head(3).Weapon({-0.02F, -0.27F, 0.24F}, {28, -32, 0}); }
+Pose GunLowered() { return GunReady().Right(TriggerHand()).Chest(5, 24, 0).Head(3).Weapon({-0.01F, -0.27F, 0.28F}, {28, -32, 0}); }
 
-Pose GunRaised() { return GunReady().Chest(2, 24, 0).Head(0).Weapon({0, -0.28F, 0.27F}, {-42, -42, 0}); }
+Pose GunRaised() { return GunLowered().Chest(2, 24, 0).Head(0).Weapon({0.01F, -0.3F, 0.3F}, {-42, -42, 0}); }
 
 Pose PistolAimed() {
   const Hand cupped = OnWeapon({-0.012F, -0.02F, 0.012F}, {0.3F, -0.1F, 1}, kRight, 0.8F);

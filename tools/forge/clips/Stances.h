@@ -10,7 +10,7 @@ Hand ForeEndHand(float z = 0.28F);
 
 // Left foot ahead, knees soft. Every pose of the player in a level has these hips, so the leg layers fit under all.
 Pose Braced();
-// A long gun, the barrel along +Z: the stock under the shoulder, and up at the cheek.
+// A long gun, the barrel along +Z: at the ribs, and up at the cheek.
 Pose GunReady();
 Pose GunAimed();
 // Across the body: the muzzle down, and up.

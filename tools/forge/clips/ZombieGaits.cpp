@@ -49,7 +49,7 @@ Clips ZombieGaitClips() {
   AddWalk(clips, "drag", Hunched(), drag, {0.2F, 0.5F, 0.8F});
   AddWalk(clips, "reel", lopsided, reel, {0.2F, 0.5F, 0.8F});
   AddWalk(clips, "stalk", eager, stalk, {0.8F, 1, 1.4F});
-  AddWalk(clips, "lumber", Hunched().Chest(22, 6, 5).Head(6, 0, -12), reel, {1});
+  AddWalk(clips, "lumber", Hunched().Chest(22, 6, 5).Head(6, 0, -12).Hands(Claw({0.24F, -0.42F, 0.18F})), reel, {1});
   AddRuns(clips);
   return clips;
 }
