@@ -9,7 +9,7 @@ namespace {
 
 using enum Ease;
 
-Hand Fist(Vec3 at) { return Free(at, 5, 0, 0.9F).Elbow({1, -0.2F, -0.6F}); }
+Hand Fist(Vec3 at) { return Free(at, 5, -20, 0.9F).Elbow({1, -0.2F, -0.6F}); }
 
 Pose Looming() {
   return Pose()

@@ -6,7 +6,7 @@ namespace {
 
 using enum Ease;
 
-Hand Throwing(Vec3 at, float bend) { return Free(at, bend, 15, 0.65F).Elbow({1, -0.7F, 0.1F}); }
+Hand Throwing(Vec3 at, float bend) { return Free(at, bend, -40, 0.65F).Elbow({1, -0.7F, 0.1F}); }
 
 // The hand is beside the head and ahead of it: further back it would fill the camera.
 Pose Cocked() {
