@@ -6,7 +6,7 @@ namespace {
 
 using enum Ease;
 
-Hand Throwing(Vec3 at, float bend) { return Free(at, bend, -40, 0.65F).Elbow({1, -0.7F, 0.1F}); }
+Hand Throwing(Vec3 at, float bend) { return Free(at, bend, 95, 0.6F).Elbow({1, -0.7F, 0.1F}); }
 
 // The hand is beside the head and ahead of it: further back it would fill the camera.
 Pose Cocked() {
@@ -14,7 +14,7 @@ Pose Cocked() {
       .Shift({0, 0, -0.03F})
       .Chest(-3, 42, 6)
       .Head(-3, 4)
-      .Hands(Free({0.02F, -0.06F, 0.48F}, -10, 60, 0.2F), Throwing({0.17F, 0.13F, 0.1F}, -10));
+      .Hands(Free({0.02F, -0.06F, 0.48F}, -10, 60, 0.2F), Throwing({0.17F, 0.13F, 0.1F}, -25));
 }
 
 // The prop leaves the hand on the first frame, so there is no wind-up.
