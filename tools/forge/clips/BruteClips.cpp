@@ -57,17 +57,22 @@ Motion Roar() {
 }
 
 Motion Smash() {
-  const Pose reared = Looming().Shift({0, 0.04F, -0.08F}).Chest(-16).Head(-14).Hands(Fist({0.06F, 0.48F, -0.02F}).Elbow({0.6F, 0, 0.8F}));
+  const Pose reared = Looming()
+                          .Shift({0, 0.04F, -0.08F})
+                          .Chest(-16)
+                          .Head(-14)
+                          .Hands(Fist({0.06F, 0.48F, -0.02F}).Elbow({0.6F, 0, 0.8F}));
   const Pose lunge = Looming().Feet({{-0.2F, 0, 0.5F}, 0, -10}, {{0.2F, 0, -0.08F}, 30, 16});
   const Pose down = lunge.Hips({0, -0.26F, 0.24F}, {30, 0, 0}).Chest(58).Head(12);
-  return Keys({{0, Looming()},
-               {0.24F, Looming().Chest(10).Hands(Fist({0.16F, 0, 0.42F}).Elbow({0.5F, -1, 0})), In},
-               {0.5F, reared, Out},
-               {0.6F, reared.Lean(-4)},
-               {0.72F, lunge.Shift({0, -0.06F, 0.16F}).Chest(26).Hands(Fist({0, 0.24F, 0.48F}).Elbow({0.5F, -1, 0})), In},
-               {0.8F, down.Hands(Fist({-0.04F, -0.32F, 0.44F}).Elbow({0.5F, -0.7F, -0.6F})), Linear},
-               {1.02F, down.Shift({0, -0.03F, 0}).Lean(6).Hands(Fist({-0.06F, -0.46F, 0.26F})), Out},
-               {1.6F, Looming()}});
+  return Keys(
+      {{0, Looming()},
+       {0.24F, Looming().Chest(10).Hands(Fist({0.16F, 0, 0.42F}).Elbow({0.5F, -1, 0})), In},
+       {0.5F, reared, Out},
+       {0.6F, reared.Lean(-4)},
+       {0.72F, lunge.Shift({0, -0.06F, 0.16F}).Chest(26).Hands(Fist({0, 0.24F, 0.48F}).Elbow({0.5F, -1, 0})), In},
+       {0.8F, down.Hands(Fist({-0.04F, -0.32F, 0.44F}).Elbow({0.5F, -0.7F, -0.6F})), Linear},
+       {1.02F, down.Shift({0, -0.03F, 0}).Lean(6).Hands(Fist({-0.06F, -0.46F, 0.26F})), Out},
+       {1.6F, Looming()}});
 }
 
 // The game holds a staggered brute for five seconds.

@@ -12,10 +12,10 @@ struct Gait {
   float lift = 0.07F;
   float bob = 0.015F;
   float sway = 0.02F;
-  float twist = 6;       // degrees, of pelvis against chest
-  float roll = 2;        // degrees, of the chest over the planted foot
-  float swing = 0.12F;   // of free hands
-  float limp = 0;        // at 1 the right foot is dragged on its toe, at -1 the left
+  float twist = 6;      // degrees, of pelvis against chest
+  float roll = 2;       // degrees, of the chest over the planted foot
+  float swing = 0.12F;  // of free hands
+  float limp = 0;       // at 1 the right foot is dragged on its toe, at -1 the left
 };
 
 // Sets `posture` going; of its feet only the width and the yaw are kept.

@@ -37,7 +37,13 @@ Motion CallForHelp() {
   };
   const Pose wide = waving(0.32F);
   const Pose crossed = waving(-0.04F);
-  return Keys({{0, Nervous()}, {0.35F, wide}, {0.6F, crossed}, {0.85F, wide}, {1.1F, crossed}, {1.35F, wide}, {1.8F, Nervous()}});
+  return Keys({{0, Nervous()},
+               {0.35F, wide},
+               {0.6F, crossed},
+               {0.85F, wide},
+               {1.1F, crossed},
+               {1.35F, wide},
+               {1.8F, Nervous()}});
 }
 
 Pose Winded() {
@@ -47,10 +53,13 @@ Pose Winded() {
   return Pose().Hips({0, -0.14F, -0.18F}, {36, 0, 0}).Chest(62).Head(35).Hands(onKnee(-1), onKnee(1));
 }
 
-Pose Ducked(const Pose& pose) { return pose.Hips({0, -0.24F, -0.1F}, pose.pelvis + Vec3(14, 0, 0)).Lean(26).Head(40, 25); }
+Pose Ducked(const Pose& pose) {
+  return pose.Hips({0, -0.24F, -0.1F}, pose.pelvis + Vec3(14, 0, 0)).Lean(26).Head(40, 25);
+}
 
 Motion Cower(const Pose& pose) {
-  return Tremble(Keys({{0, pose}, {0.12F, pose.Shift({0, -0.05F, -0.04F}).Lean(6, 12, 6), Out}, {1.2F, pose}}), 1.5F, 7);
+  return Tremble(Keys({{0, pose}, {0.12F, pose.Shift({0, -0.05F, -0.04F}).Lean(6, 12, 6), Out}, {1.2F, pose}}), 1.5F,
+                 7);
 }
 
 // Fires at 0.1 s, then holds the aim for the rest of `seconds`.
@@ -82,7 +91,8 @@ Clips PeopleClips() {
       Loop("pant", Idle(Winded(), 0.66F, 4)),
       Loop("cower", Cower(Ducked(Nervous()).Hands(shield)), {{"HelpEvent", 0.15F}}),
   };
-  AddAlly(clips, "pistol", PistolLowered(), PistolAimed(), PistolAimed().Lean(-3).Jolt({0, 0.04F, -0.05F}, {-22, 0, 0}));
+  AddAlly(clips, "pistol", PistolLowered(), PistolAimed(),
+          PistolAimed().Lean(-3).Jolt({0, 0.04F, -0.05F}, {-22, 0, 0}));
   AddAlly(clips, "rifle", GunLowered(), GunAimed(), GunAimed().Lean(-5, 3).Jolt({0, 0, -0.04F}, {-5, 0, 0}));
   return clips;
 }

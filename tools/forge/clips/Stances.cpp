@@ -20,15 +20,24 @@ Pose Braced() {
 Pose GunReady() {
   // Low, and clear of the arm, or the camera behind the shoulder would see little more than the butt.
   const Hand tucked = TriggerHand().Elbow({-0.1F, -1, -0.4F});
-  return Braced().Chest(5, 50, 4).Head(4, 6, -3).Weapon({0.12F, -0.21F, 0.35F}, {-1.5F, 1.5F, 7}).Hands(ForeEndHand(), tucked);
+  return Braced()
+      .Chest(5, 50, 4)
+      .Head(4, 6, -3)
+      .Weapon({0.12F, -0.21F, 0.35F}, {-1.5F, 1.5F, 7})
+      .Hands(ForeEndHand(), tucked);
 }
 
 Pose GunAimed() {
   return GunReady()
-      .Chest(11, 48, 3).Head(12, 8, -19).Weapon({0.05F, -0.02F, 0.36F}, {0, 0, 9}).Right(TriggerHand().Elbow({0.15F, -1, -0.1F}));
+      .Chest(11, 48, 3)
+      .Head(12, 8, -19)
+      .Weapon({0.05F, -0.02F, 0.36F}, {0, 0, 9})
+      .Right(TriggerHand().Elbow({0.15F, -1, -0.1F}));
 }
 
-Pose GunLowered() { return GunReady().Right(TriggerHand()).Chest(5, 24, 0).Head(3).Weapon({-0.01F, -0.27F, 0.28F}, {28, -32, 0}); }
+Pose GunLowered() {
+  return GunReady().Right(TriggerHand()).Chest(5, 24, 0).Head(3).Weapon({-0.01F, -0.27F, 0.28F}, {28, -32, 0});
+}
 
 Pose GunRaised() { return GunLowered().Chest(2, 24, 0).Head(0).Weapon({0.01F, -0.3F, 0.3F}, {-42, -42, 0}); }
 
@@ -41,7 +50,9 @@ Pose PistolLowered() { return PistolAimed().Chest(6, 12).Head(2).Weapon({-0.12F,
 
 Pose Hunched() {
   return Pose()
-      .Hips({0, -0.05F, -0.05F}, {8, 5, 3}).Chest(38, -8, -9).Head(10, 6, 20)
+      .Hips({0, -0.05F, -0.05F}, {8, 5, 3})
+      .Chest(38, -8, -9)
+      .Head(10, 6, 20)
       .Feet({{-0.14F, 0, 0.08F}, 0, -4}, {{0.15F, 0, -0.12F}, 0, -10})
       .Hands(Free({0.05F, -0.42F, 0.24F}, 35, 70, 0.45F), Free({0.06F, -0.55F, 0.05F}, 10, 50, 0.3F));
 }

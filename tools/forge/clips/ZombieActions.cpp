@@ -37,7 +37,8 @@ Motion Feed() {
 
 Motion Swipe() {
   const Pose wound = Grasping().Shift({0.02F, 0.02F, -0.08F}).Chest(2, 38, 12).Head(-12, 8, 14);
-  const Pose lunge = Grasping().Shift({0, -0.07F, 0.2F}).Feet({{-0.14F, 0, 0.42F}, 0, -4}, {{0.15F, 0, -0.12F}, 30, -10});
+  const Pose lunge =
+      Grasping().Shift({0, -0.07F, 0.2F}).Feet({{-0.14F, 0, 0.42F}, 0, -4}, {{0.15F, 0, -0.12F}, 30, -10});
   const Pose trailing = lunge.Left(Free({0.2F, -0.36F, -0.15F}));
   return Keys({{0, Grasping()},
                {0.36F, wound.Right(Claw({0.24F, 0.36F, -0.06F}))},

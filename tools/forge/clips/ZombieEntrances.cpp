@@ -36,7 +36,8 @@ Pose Prone() {
 // No longer than the wait before a woken zombie walks off tends to be.
 Motion StandUp() {
   const Pose pushed = OnHands(Prone(), 0, 0.42F, 0.46F).Hips({0, -0.7F, -0.18F}, {72, 0, 0}).Chest(62).Head(25);
-  const Pose gathered = OnHands(Landed(), 0, 0.42F, 0.46F).Chest(76).Feet(Hunched().leftFoot, {{0.17F, 0, -0.5F}, 65, 8});
+  const Pose gathered =
+      OnHands(Landed(), 0, 0.42F, 0.46F).Chest(76).Feet(Hunched().leftFoot, {{0.17F, 0, -0.5F}, 65, 8});
   return Keys({{0, Prone()}, {0.25F, pushed}, {0.55F, gathered}, {0.95F, Hunched().Lean(-8)}, {1.15F, Hunched()}});
 }
 

@@ -31,7 +31,8 @@ void AddRuns(Clips& clips) {
   const Pose pumping = Sprinting().Chest(40).Head(-6, 0, 8).Hands(Free({0.12F, -0.36F, 0.08F}, 15, 50, 0.5F));
   const Pose lunging = Sprinting().Chest(44, 0, -6).Head(-10, 0, -12);
   Gait sprint{.speed = 4.2F, .seconds = 0.6F, .duty = 0.3F, .lift = 0.33F, .bob = 0.035F, .twist = 13, .roll = 5};
-  clips.push_back(Loop("lunge", Stride(lunging.Hands(Claw({0.1F, -0.04F, 0.5F}), Claw({0.14F, -0.12F, 0.44F})), sprint)));
+  clips.push_back(
+      Loop("lunge", Stride(lunging.Hands(Claw({0.1F, -0.04F, 0.5F}), Claw({0.14F, -0.12F, 0.44F})), sprint)));
   sprint.swing = 0.5F;
   clips.push_back(Loop("sprint", Stride(pumping, sprint)));
 }
