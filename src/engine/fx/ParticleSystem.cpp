@@ -11,7 +11,7 @@ REGISTER_COMPONENT(ParticleSystem);
 
 void ParticleSystem::Describe(Fields& fields) {
   fields("emitters", emitters)("duration", duration)("loop", loop)("warm", warm);
-  fields("autoPlay", autoPlay)("destroyAfter", destroyAfter);
+  fields("autoPlay", autoPlay)("destroyAfter", destroyAfter)("range", range);
 }
 
 void ParticleSystem::OnCreate() {
@@ -88,7 +88,7 @@ bool ParticleSystem::IsPlaying() const {
 }
 
 void ParticleSystem::Submit(EffectBatch& batch) const {
-  if (!period) return;
+  if (!period || (range > 0 && Distance(Position(), batch.Eye()) > range)) return;
   const Object& object = Owner();
   const ParticleStream::Place now{Time::Now(), object.Position(), object.Rotation(), object.Scale().x};
   if (streams.empty()) {

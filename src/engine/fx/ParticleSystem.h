@@ -38,6 +38,7 @@ class ParticleSystem final : public EffectSource {
   bool loop = false;
   bool warm = false;      // begins as if it had been running for long
   bool autoPlay = true;   // whenever it is enabled
+  float range = 0;  // if set, the metres from the camera beyond which it is not drawn
   float destroyAfter = 0;  // seconds, for a copy that nobody keeps
 
   std::optional<ParticleStream::Period> period;

@@ -72,7 +72,16 @@ void EffectBatch::EndRun(const EffectLook& look, Vec3 place) {
 
 const std::vector<EffectBatch::Run>& EffectBatch::SortedRuns() {
   std::ranges::stable_sort(runs, std::greater(), &Run::distance);
-  return runs;
+  std::vector<Corner> sorted;
+  sorted.reserve(corners.size());
+  std::vector<Run> joined;
+  for (const Run& run : runs) {
+    if (joined.empty() || joined.back().look != run.look) joined.push_back({run.look, int(sorted.size()), 0, run.distance});
+    joined.back().count += run.count;
+    sorted.insert(sorted.end(), corners.begin() + run.first, corners.begin() + run.first + run.count);
+  }
+  corners = std::move(sorted);
+  return runs = std::move(joined);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ struct EffectLook {
   TexturePtr texture;                // none: plain colour
   Blend blend = Blend::Transparent;  // or Additive
   bool lit = false;                  // dims and tints with the weather: smoke, blood, rain
+
+  bool operator==(const EffectLook&) const = default;
 };
 
 // A rectangle that faces the camera, unless `axis` or `normal` says otherwise.
@@ -57,7 +59,7 @@ class EffectBatch {
   void Add(const EffectLook& look, std::span<const RibbonPoint> ribbon);
 
   const std::vector<Corner>& Corners() const { return corners; }
-  // From far to near.
+  // From far to near, with neighbours that look alike joined into one. It puts the corners in that order too.
   const std::vector<Run>& SortedRuns();
 
  private:

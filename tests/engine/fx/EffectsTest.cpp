@@ -105,6 +105,20 @@ TEST_F(EffectsTest, PlayReachesTheSystemsBelowAndFlashesTheirLight) {
   EXPECT_EQ(Drawn().size(), 4U);
 }
 
+TEST_F(EffectsTest, LikeEffectsAreDrawnInOneCallFromFarToNear) {
+  EffectBatch batch;
+  for (const float z : {5.0F, 9.0F, 1.0F, 7.0F}) {
+    MakeSystem(fmt::format(R"("emitters": [{{"burst": 1, "lit": {}}}])", z > 2));
+    object->SetPosition({0, 0, z});
+    system->Submit(batch);
+  }
+  const auto runs = batch.SortedRuns();
+  ASSERT_EQ(runs.size(), 2U);
+  EXPECT_EQ(runs[0].count, 18);
+  EXPECT_EQ(batch.Corners()[runs[0].first].position.z, 9);
+  EXPECT_EQ(batch.Corners()[runs[1].first].position.z, 1);
+}
+
 TEST_F(EffectsTest, AStainLiesOnTheGroundBelowOrNowhere) {
   for (const auto& [x, count] : {std::pair(1.0F, 1U), {5.0F, 0U}}) {
     MakeSystem(R"("emitters": [{"burst": 1, "facing": "Ground"}])");

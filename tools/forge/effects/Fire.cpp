@@ -38,8 +38,9 @@ Color Heat(float heat) {
 
 Color Smoke(Vec2 point, int variant) {
   const Billow billow = Billows(point, variant);
-  const float light = Ramp(-0.3F, 0.9F, glm::dot(billow.normal, Normalized({-0.35F, 0.75F, 0.55F})));
-  const float shade = Lerp(0.85F, Lerp(0.66F, 1.0F, light), Ramp(0, -0.12F, billow.edge));
+  const Vec3 normal = Normalized(billow.normal * 0.7F + Vec3(point * 1.2F, 0.5F));
+  const float light = Ramp(-0.3F, 0.9F, glm::dot(normal, Normalized({-0.35F, 0.75F, 0.55F})));
+  const float shade = Lerp(0.8F, Lerp(0.6F, 1.0F, light), Ramp(0, -0.12F, billow.edge));
   return Grey(shade, Ramp(0.07F, -0.16F, billow.edge));
 }
 

@@ -73,12 +73,13 @@ void ScenePass::DrawSky(const Shot& shot) {
 void ScenePass::DrawEffects(EffectBatch& batch) {
   using Corner = EffectBatch::Corner;
   if (batch.Corners().empty()) return;
+  const auto& runs = batch.SortedRuns();
   Fill<Corner>(GL_ARRAY_BUFFER, corners, batch.Corners());
   SetAttributes(sizeof(Corner), {{3, GL_FLOAT, offsetof(Corner, position)},
                                  {2, GL_FLOAT, offsetof(Corner, uv)},
                                  {4, GL_FLOAT, offsetof(Corner, color)}});
   effect.Use();
-  for (const auto& run : batch.SortedRuns()) {
+  for (const auto& run : runs) {
     device.BindPicture(run.look.texture, Device::Wrap::Repeat);
     effect.Set("style", Vec4(Covers(run.look.blend), run.look.lit, 0, 0));
     device.DrawTriangles(run.first, run.count);
