@@ -1,30 +1,29 @@
 #include "survey/Survey.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 
 namespace forge {
 namespace {
 
-using Document = nlohmann::json;
+using Data = nlohmann::json;
 
-Document Pack(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 Unpack(const Document& v) { return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()}; }
+Data Pack(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 Unpack(const Data& v) { return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()}; }
 
-Document Pack(const Place& place) {
-  Document marks = Document::object(), solids = Document::array();
+Data Pack(const Place& place) {
+  Data marks = Data::object(), solids = Data::array();
   for (const auto& [name, mark] : place.marks) marks[name] = {int(mark.kind), Pack(mark.position), mark.yaw};
   for (const Solid& box : place.solids) solids.push_back({Pack(box.centre), Pack(box.size), Pack(ToEuler(box.rotation))});
-  return {{"origin", Pack(place.origin)}, {"marks", marks}, {"solids", solids}};
+  return {{"district", place.district}, {"origin", Pack(place.origin)}, {"marks", marks}, {"solids", solids}};
 }
 
-Place UnpackPlace(const Document& data) {
-  Place place{Unpack(data.at("origin"))};
+Place UnpackPlace(const Data& data) {
+  Place place{data.at("district"), Unpack(data.at("origin"))};
   for (const auto& [name, mark] : data.at("marks").items()) place.marks[name] = {mark.at(0), Unpack(mark.at(1)), mark.at(2)};
-  for (const Document& box : data.at("solids")) {
+  for (const Data& box : data.at("solids")) {
     place.solids.push_back({Unpack(box.at(0)), Unpack(box.at(1)), Euler(Unpack(box.at(2)))});
   }
   return place;
@@ -50,8 +49,7 @@ std::optional<float> Solid::Meet(const Ray& ray) const {
 }
 
 Survey Survey::Read(const Path& file) {
-  std::ifstream stream(file);
-  const Document data = Document::parse(stream, nullptr, false);
+  const Data data = Data::parse(ReadFile(file), nullptr, false);
   if (!data.is_object()) Fail("{}: not a survey of the town", file.string());
   Survey survey;
   for (const auto& [name, place] : data.items()) survey.places[name] = UnpackPlace(place);
@@ -59,7 +57,7 @@ Survey Survey::Read(const Path& file) {
 }
 
 void Survey::Write(const Path& file) const {
-  Document data;
+  Data data;
   for (const auto& [name, place] : places) data[name] = Pack(place);
   WriteFile(file, data.dump());
 }

@@ -30,6 +30,7 @@ struct Solid {
 };
 
 struct Place {
+  std::string district;  // the name of its model
   Vec3 origin;
   std::map<std::string, Mark, std::less<>> marks;
   std::vector<Solid> solids;
@@ -43,7 +44,7 @@ struct Survey {
 };
 
 // Below the folder of forged assets.
-inline constexpr std::string_view kSurveyFile = "Navigation/Town.survey.json", kTownModel = "Models/Town.glb",
+inline constexpr std::string_view kSurveyFile = "Navigation/Town.survey.json", kTownModels = "Models/Town",
                                   kTownNavigation = "Navigation/Town.nav";
 
 }  // namespace forge

@@ -11,9 +11,9 @@ struct Brush::Layer {
     cairo_surface_destroy(surface);
   }
 
-  const std::uint8_t* Bgrx() const {
+  const std::uint32_t* Pixels() const {
     cairo_surface_flush(surface);
-    return cairo_image_surface_get_data(surface);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
   }
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kAtlasPixels, kAtlasPixels);
@@ -77,7 +77,7 @@ void Brush::Ring(float x, float y, float radius, float width, Ink ink) {
 
 void Brush::Polygon(std::initializer_list<Vec2> points, Ink ink) {
   Apply(ink, [&](cairo_t* pen) {
-    for (const Vec2 point : points) cairo_line_to(pen, point.x, point.y);
+    for (const Vec2& point : points) cairo_line_to(pen, point.x, point.y);
     cairo_fill(pen);
   });
 }
@@ -116,15 +116,12 @@ void Brush::Text(std::string_view text, float y, float height, Ink ink) {
   });
 }
 
-std::vector<std::uint8_t> Brush::Pixels() const {
-  std::vector<std::uint8_t> pixels(std::size_t(kAtlasPixels) * kAtlasPixels * 4);
-  const std::uint8_t* colors = color->Bgrx();
-  const std::uint8_t* glows = glow->Bgrx();
-  for (std::size_t at = 0; at < pixels.size(); at += 4) {
-    std::reverse_copy(colors + at, colors + at + 3, &pixels[at]);
-    pixels[at + 3] = std::uint8_t(255 - glows[at]);
-  }
-  return pixels;
+Image Brush::Picture() const {
+  Image picture{Size(kAtlasPixels)};
+  const std::uint32_t* colors = color->Pixels();
+  const std::uint32_t* glows = glow->Pixels();
+  for (Color& pixel : picture.pixels) pixel = Glowing(Hex(*colors++), Hex(*glows++).g);
+  return picture;
 }
 
 }  // namespace forge

@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
+#include "kit/Image.h"
 #include "scenery/atlas/Tile.h"
 
 namespace forge {
@@ -38,8 +38,8 @@ class Brush {
   // Centred on the tile at height `y`, undistorted, and narrowed if it would not fit.
   void Text(std::string_view text, float y, float height, Ink ink);
 
-  // RGBA rows from the top; alpha is 1 minus the glow.
-  std::vector<std::uint8_t> Pixels() const;
+  // Its alpha is 1 minus the glow.
+  Image Picture() const;
 
   engine::Dice dice{7};
 

@@ -49,7 +49,7 @@ void Broken(Brush& b) {
 
 void Boarded(Brush& b) {
   Broken(b);
-  for (const Vec2 ends : {Vec2(18, 28), Vec2(56, 46), Vec2(74, 84)}) {
+  for (const Vec2& ends : {Vec2(18, 28), Vec2(56, 46), Vec2(74, 84)}) {
     b.Line({-5, ends.x + 3}, {105, ends.y + 3}, 17, {0x000000, 0.45F});
     b.Line({-5, ends.x}, {105, ends.y}, 17, kBoard);
   }

@@ -129,7 +129,7 @@ void Awning(Site s, float width, Paint cloth) {
 void PitchedRoof(Site s, Vec2 span, float rise, const Design& d) {
   const float half = span.x / 2, x = half + kOverhang, z = span.y / 2 + kOverhang;
   const float eave = -kOverhang * rise / half, t = kRoofThickness;
-  for (const Site side : {s, s.Turned(180)}) {
+  for (const Site& side : {s, s.Turned(180)}) {
     side.Face({{-half, 0, -span.y / 2}, {half, 0, -span.y / 2}, {0, rise, -span.y / 2}}, d.wall);
     side.Face({{x, eave + t, -z}, {x, eave + t, z}, {0, rise + t, z}, {0, rise + t, -z}}, d.roofing);
     side.Face({{x, eave, z}, {x, eave, -z}, {0, rise, -z}, {0, rise, z}}, d.trim.Shaded(0.8F));

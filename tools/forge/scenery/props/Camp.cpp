@@ -123,7 +123,7 @@ void RoundHut(Site s, float width, float depth, Motif door) {
     s.Face({rib(i, -0.4F), rib(i, depth), rib(i + 1, depth), rib(i + 1, -0.4F)}, kOlive.On(Grain::Corrugated));
     s.Rod(rib(i, -0.4F), rib(i + 1, -0.4F), 0.15F + width * 0.012F, kSlate);
   }
-  for (const Site side : {s, s.At(0, depth, 180)}) side.Face(end, kKhaki.On(Grain::Corrugated));
+  for (const Site& side : {s, s.At(0, depth, 180)}) side.Face(end, kKhaki.On(Grain::Corrugated));
   const Vec2 leaf = door == Motif::SteelDoor ? Vec2(1.2F, 2.3F) : Vec2(0.52F, 0.27F) * width;
   s.Decal(door, {0, leaf.y / 2, 0}, leaf);
   for (const float side : {-1.0F, 1.0F}) s.Decal(Motif::FactoryLit, {side * (leaf.x / 2 + 1.2F), 1.6F, 0}, {1.2F, 0.9F});

@@ -102,7 +102,7 @@ void Tyres(Site s) {
 
 void Crate(Site s, float size, Paint paint) {
   const Site middle = s.Up(size / 2);
-  for (const Site side : {middle, middle.Turned(90), middle.Turned(180), middle.Turned(270), middle.Tilted(90, 0)}) {
+  for (const Site& side : {middle, middle.Turned(90), middle.Turned(180), middle.Turned(270), middle.Tilted(90, 0)}) {
     side.Decal(Motif::Crate, {0, 0, 0.03F - size / 2}, Vec2(size), Cut::Square, paint);
   }
   s.Collider(kZero, Vec3(size));
@@ -128,7 +128,7 @@ void Cask(Site s) {
 }
 
 void Casks(Site s) {
-  for (const Vec2 at : {Vec2(-0.85F, 0.42F), Vec2(0, 0.42F), Vec2(0.85F, 0.42F), Vec2(-0.42F, 1.12F), Vec2(0.42F, 1.12F)}) {
+  for (const Vec2& at : {Vec2(-0.85F, 0.42F), Vec2(0, 0.42F), Vec2(0.85F, 0.42F), Vec2(-0.42F, 1.12F), Vec2(0.42F, 1.12F)}) {
     Cask(s.At({at, 0.5F}).Tilted(-90, 0));
   }
   s.Collider(kZero, {2.4F, 1.4F, 1});

@@ -29,7 +29,7 @@ void Platform(Site s, Vec2 size, float height, Paint paint) {
   const float reach = std::min(h.x, h.y);
   Lattice(s, reach + 0.3F, reach - 0.2F, height - 0.2F, paint);
   deck.Block({0, -0.2F, 0}, {size.x, 0.2F, size.y}, kPlanks);
-  for (const Site half : {deck, deck.Turned(180)}) Railing(half.Along(h.x, -h.y, h.x, h.y), paint);
+  for (const Site& half : {deck, deck.Turned(180)}) Railing(half.Along(h.x, -h.y, h.x, h.y), paint);
   Railing(deck.Along(-h.x, -h.y, h.x, -h.y), paint);
   Ladder(s.At(0, -h.y - 0.1F), height, paint);
 }

@@ -63,7 +63,7 @@ void Kerb(Stretch line) {
   Near(line).Bays(4, [](Site s, float width) {
     const float x = width / 2 - 0.02F;
     const Paint stone = kConcrete.Plain().Shaded(s.Roll(0.98F, 1.1F));
-    for (const Site side : {s, s.Turned(180)}) side.Face({{-x, 0, -0.17F}, {x, 0, -0.17F}, {x, 0.12F, -0.12F}, {-x, 0.12F, -0.12F}}, stone);
+    for (const Site& side : {s, s.Turned(180)}) side.Face({{-x, 0, -0.17F}, {x, 0, -0.17F}, {x, 0.12F, -0.12F}, {-x, 0.12F, -0.12F}}, stone);
     s.Up(0.1F).Stripe(0, 0, {2 * x, 0.24F}, stone);
   });
 }

@@ -86,7 +86,7 @@ void Hedge(Stretch line, float height) {
 }
 
 void Each(Site s, Prop prop, std::initializer_list<Vec2> spots) {
-  for (const Vec2 spot : spots) prop(s.At(spot.x, spot.y));
+  for (const Vec2& spot : spots) prop(s.At(spot.x, spot.y));
 }
 
 void Scatter(Site s, Prop prop, int count, float x0, float z0, float x1, float z1) {

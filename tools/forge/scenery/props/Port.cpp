@@ -128,7 +128,7 @@ void CableReel(Site site) {
 }
 
 void FishBoxes(Site s) {
-  for (const Vec3 at : {Vec3(0), Vec3(0.95F, 0, 0.2F), Vec3(0.05F, 0.32F, 0), Vec3(0, 0.64F, 0.05F)}) {
+  for (const Vec3& at : {Vec3(0), Vec3(0.95F, 0, 0.2F), Vec3(0.05F, 0.32F, 0), Vec3(0, 0.64F, 0.05F)}) {
     s.Near().At(at, s.Roll(-14, 14)).Taper(kZero, {0.75F, 0.31F, 0.5F}, {0.85F, 0.6F}, s.Pick({kBlue, kOrange, kChalk}));
   }
 }

@@ -126,7 +126,7 @@ void Roadblock(Site s) {
 void Stall(Site s) {
   const Paint cloth = s.Pick({kRed, kGreen, kBlue, kOrange});
   s.Block(kZero, {2.8F, 0.85F, 1.4F}, kPlanks);
-  for (const Site side : {s, s.Turned(180)}) {
+  for (const Site& side : {s, s.Turned(180)}) {
     Awning(side.Up(2.85F), 3.4F, cloth);
     for (const float x : {-1.45F, 1.45F}) side.Rod({x, 0, -0.75F}, {x, 2.55F, -0.75F}, 0.08F, kBark);
   }

@@ -61,10 +61,10 @@ std::array<Site, 2> Flanks(Site s, float width) { return {s.At(width / 2, 0, -90
 void Coach(Site s, Paint paint, Paint band, Motif glass) {
   Body(s, {{-4.5F, 0.4F}, {-4.5F, 2.6F}, {-4.2F, kBusHeight}, {4.2F, kBusHeight}, {4.5F, 2.6F}, {4.5F, 0.4F}}, 2.5F, paint);
   s.Walls({0, 1.15F, 0}, {2.54F, 0.25F, 9.04F}, band);
-  for (const Site flank : Flanks(s, 2.5F)) {
+  for (const Site& flank : Flanks(s, 2.5F)) {
     flank.Along(-4.2F, 0, 4.2F, 0).Bays(1.2F, [&](Site bay, float) { bay.Decal(glass, {0, 2.05F, 0}, {1.05F, 0.9F}); });
   }
-  for (const Site end : {s, s.Turned(180)}) end.Decal(Motif::Glass, {0, 2, -4.5F}, {2.15F, 1});
+  for (const Site& end : {s, s.Turned(180)}) end.Decal(Motif::Glass, {0, 2, -4.5F}, {2.15F, 1});
   Ends(s, 2.5F, 9, 0.85F);
   s.Collider(kZero, {2.5F, kBusHeight, 9});
 }
@@ -92,15 +92,15 @@ void PoliceCar(Site s) {
   Saloon(s, kNavy, kChalk, Motif::Glass);
   Ends(s, 1.76F, 4.2F, 0.6F);
   Beacons(s.At({0, 1.36F, 0.2F}));
-  for (const Site flank : Flanks(s, 1.76F)) flank.Sign("POLICE", {0, 0.58F, 0}, 1.7F);
+  for (const Site& flank : Flanks(s, 1.76F)) flank.Sign("POLICE", {0, 0.58F, 0}, 1.7F);
   s.Light({0, 1.8F, 0}, 5, Hex(0x8fb0ff));
 }
 
 void BurningCar(Site s) {
   Saloon(s.Up(-0.12F), kRust.Shaded(0.55F), kSoot.Shaded(1.4F), Motif::Doorway);
   s.Smudge(4, kSoot);
-  Fire(s.At({0, 0.7F, -1.3F}).Scaled(1.5F));
-  Fire(s.At({0.2F, 1.2F, 0.4F}));
+  Fire(s.At({0, 0.7F, -1.3F}));
+  s.At({0, 0.6F, -1.2F}).Effect("Effects/BurningWreck");
 }
 
 void OverturnedCar(Site s, Paint paint) {
@@ -133,7 +133,7 @@ void Van(Site s, Paint paint) {
 void Ambulance(Site s) {
   Van(s, kChalk);
   Beacons(s.At({0, 2.45F, -0.4F}));
-  for (const Site flank : Flanks(s.At(0, 1), 2.1F)) flank.Decal(Motif::RedCross, {0, 1.8F, 0}, Vec2(1));
+  for (const Site& flank : Flanks(s.At(0, 1), 2.1F)) flank.Decal(Motif::RedCross, {0, 1.8F, 0}, Vec2(1));
 }
 
 void Bus(Site s, Paint paint) {
@@ -153,7 +153,7 @@ void Lorry(Site s, Paint cab, Paint load, std::string_view sign) {
   Chassis(s, cab);
   s.Block({0, 1, 1.1F}, {2.45F, 2.4F, 4.8F}, load);
   s.Turned(180).Decal(Motif::ContainerEnd, {0, 2.2F, -3.5F}, {2.3F, 2.25F}, Cut::Square, load);
-  for (const Site flank : Flanks(s.At(0, 1.1F), 2.45F)) {
+  for (const Site& flank : Flanks(s.At(0, 1.1F), 2.45F)) {
     if (!sign.empty()) flank.Sign(sign, {0, 2.3F, 0}, 4.2F);
   }
 }
@@ -161,13 +161,13 @@ void Lorry(Site s, Paint cab, Paint load, std::string_view sign) {
 void Tanker(Site s, Paint cab) {
   Chassis(s, cab);
   s.At({0, 2, -1.3F}).Tilted(90, 0).Lathe({{0, -0.1F}, {0.8F, 0}, {1.15F, 0.4F}, {1.15F, 4.4F}, {0.8F, 4.8F}, {0, 4.9F}}, kSteel, 10);
-  for (const Site flank : Flanks(s.At(0, 1.1F), 2.3F)) flank.Sign("FLAMMABLE", {0, 2, 0}, 3);
+  for (const Site& flank : Flanks(s.At(0, 1.1F), 2.3F)) flank.Sign("FLAMMABLE", {0, 2, 0}, 3);
 }
 
 void FireEngine(Site s) {
   Chassis(s, kRed);
   s.Box({0, 0.9F, 1.1F}, {2.35F, 1.6F, 4.8F}, kRed);
-  for (const Site flank : Flanks(s.At(0, 1.1F), 2.35F)) {
+  for (const Site& flank : Flanks(s.At(0, 1.1F), 2.35F)) {
     for (const float x : {-1.5F, 0.0F, 1.5F}) flank.Decal(Motif::Roller, {x, 1.75F, 0}, {1.3F, 1.2F});
   }
   Ladder(s.At({0, 2.6F, 3.4F}).Tilted(-82, 0), 6.5F, kChalk);
@@ -179,14 +179,14 @@ void ArmyTruck(Site s) {
   s.Box({0, 1, 1.1F}, {2.45F, 0.7F, 4.8F}, kOlive.Shaded(0.85F).On(Grain::Siding));
   s.At({0, 1.7F, 1.1F}).Add(Extrude({{-1.2F, 0}, {-1.2F, 1.1F}, {-0.7F, 1.55F}, {0.7F, 1.55F}, {1.2F, 1.1F}, {1.2F, 0}}, 4.7F), kKhaki);
   s.Turned(180).Decal(Motif::Doorway, {0, 2.35F, -3.45F}, {1.7F, 1.3F}, Cut::Arch);
-  for (const Site flank : Flanks(s.At(0, -2.3F), 2.3F)) flank.Decal(Motif::Star, {0, 1.3F, 0}, Vec2(0.5F));
+  for (const Site& flank : Flanks(s.At(0, -2.3F), 2.3F)) flank.Decal(Motif::Star, {0, 1.3F, 0}, Vec2(0.5F));
 }
 
 void Tank(Site s) {
   for (const float x : {-1.35F, 1.35F}) {
     s.At(x, 0).Add(ExtrudeSide({{-2.3F, 0}, {-3.1F, 0.7F}, {-2.9F, 1}, {2.9F, 1}, {3.1F, 0.7F}, {2.3F, 0}}, 0.65F), kSoot.Shaded(1.4F));
   }
-  for (const Site flank : Flanks(s, 3.35F)) {
+  for (const Site& flank : Flanks(s, 3.35F)) {
     flank.Along(-2, 0, 2, 0).Posts(1, [](Site hub) { hub.Decal(Motif::Wheel, {0, 0.45F, 0}, Vec2(0.85F), Cut::Round, kKhaki); });
   }
   s.Box({0, 0.4F, 0}, {2.1F, 0.6F, 5.6F}, kOlive.Shaded(0.7F));
@@ -216,7 +216,7 @@ void Boxcar(Site s, Paint paint) {
   s.Taper({0, 3.5F, 0}, {3, 0.35F, 9.2F}, {1.6F, 9.2F}, kSlate);
   s.Box({0, 0.5F, 0}, {2.2F, 0.4F, 9.8F}, kSoot);
   Axles(s, 1.9F, 0.45F, {-3, 3});
-  for (const Site flank : Flanks(s, 2.8F)) flank.Decal(Motif::Crate, {0, 2.15F, 0}, Vec2(2.4F), Cut::Square, paint);
+  for (const Site& flank : Flanks(s, 2.8F)) flank.Decal(Motif::Crate, {0, 2.15F, 0}, Vec2(2.4F), Cut::Square, paint);
   s.Collider(kZero, {2.8F, 3.8F, 9});
 }
 

@@ -30,7 +30,7 @@ void AddSquare(Mesh& mesh, const Ground& ground, int x, int z, int span, const s
   }
   const glm::ivec2 steps[] = {{x, z}, {x, z + span}, {x + span, z + span}, {x + span, z}};
   std::vector<Vec3> corners;
-  for (const glm::ivec2 step : steps) corners.push_back(Ground::Corner(step.x, step.y) + kUp * ground.Level(x, z));
+  for (const glm::ivec2& step : steps) corners.push_back(Ground::Corner(step.x, step.y) + kUp * ground.Level(x, z));
   if (Covered(corners, solids)) return;
   const Paint paint = ground.At(x, z);
   mesh.AddFace(corners, paint.color);

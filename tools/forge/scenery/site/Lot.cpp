@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "kit/Occlusion.h"
+#include "scenery/site/Site.h"
 
 namespace forge {
 namespace {
@@ -57,6 +58,9 @@ Node Quarter(const Lot& lot, const Mesh& near, const Mesh& far, int index, const
 }  // namespace
 
 std::vector<Node> Finish(Lot& lot, const Material& material) {
+  for (const auto& [left, right] : lot.ground.Banks()) {
+    Site(lot).Face({left + kUp * kWaterLevel, right + kUp * kWaterLevel, right, left}, kGranite.Shaded(0.8F));
+  }
   Mesh &always = lot.Pieces(Range::Always), &near = lot.Pieces(Range::Near), &far = lot.Pieces(Range::Far);
   Mesh nearGround = lot.ground.Surface(lot.backdrop ? 6 : 1, lot.solids);
   Mesh farGround = lot.ground.Surface(2, lot.solids);
@@ -79,7 +83,7 @@ std::vector<Node> Finish(Lot& lot, const Material& material) {
   for (int quarter = 0; quarter < 4; ++quarter) nodes.push_back(Quarter(lot, near, far, quarter, material));
   for (Node& thing : lot.loose) {
     thing.position += lot.origin;
-    thing.parts.front().material = material;
+    for (Part& part : thing.parts) part.material = material;
     nodes.push_back(std::move(thing));
   }
   return nodes;
@@ -88,7 +92,7 @@ std::vector<Node> Finish(Lot& lot, const Material& material) {
 std::string ColliderFields(const std::vector<Solid>& solids, Vec3 origin) {
   std::vector<std::string> numbers;
   for (const Solid& solid : solids) {
-    for (const Vec3 v : {solid.centre - origin, solid.size, ToEuler(solid.rotation)}) {
+    for (const Vec3& v : {solid.centre - origin, solid.size, ToEuler(solid.rotation)}) {
       numbers.push_back(fmt::format("{:.2f},{:.2f},{:.2f}", v.x, v.y, v.z));
     }
   }

@@ -56,7 +56,7 @@ struct Lot {
   std::array<Mesh, 3> pieces;
   std::vector<Solid> solids;
   std::vector<Halo> lights, smudges;
-  std::vector<Node> loose;
+  std::vector<Node> loose;  // not merged into the scenery
   std::map<std::string, Mark, std::less<>> marks;
 };
 

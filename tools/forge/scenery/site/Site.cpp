@@ -82,4 +82,11 @@ void Site::Loose(Vec3 size, void (*build)(Site)) const {
   });
 }
 
+void Site::Effect(std::string_view templateName) const {
+  if (lot->backdrop) return;
+  lot->loose.push_back({.name = fmt::format("{}Effect{}", lot->name, lot->loose.size() + 1),
+                        .position = ToLot(kZero),
+                        .extras = fmt::format(R"({{"template":"{}"}})", templateName)});
+}
+
 }  // namespace forge

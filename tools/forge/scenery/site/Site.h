@@ -64,6 +64,7 @@ class Site {
   void Name(std::string_view name, MarkKind kind = MarkKind::Spot) const;
   // A metal thing of that size which shots and blasts send flying.
   void Loose(Vec3 size, void (*build)(Site)) const;
+  void Effect(std::string_view templateName) const;
 
  private:
   Site Moved(const Mat4& step) const;

@@ -29,7 +29,7 @@ struct Plane {
     const Vec3 inward = corners.back() - corners[0];
     up = Normalized(inward - across * glm::dot(inward, across));
     Bounds bounds;
-    for (const Vec3 corner : corners) bounds.Include({glm::dot(corner - corners[0], across), glm::dot(corner - corners[0], up), 0});
+    for (const Vec3& corner : corners) bounds.Include({glm::dot(corner - corners[0], across), glm::dot(corner - corners[0], up), 0});
     origin = corners[0] + across * bounds.min.x + up * bounds.min.y;
     size = bounds.Extent();
     for (auto corner = corners.rbegin(); corner != corners.rend(); ++corner) {
@@ -55,7 +55,7 @@ Mesh Tiled(const Plane& plane, Paint paint) {
     const Outline piece = InCell(plane.outline, low, low + cell);
     if (piece.size() < 3) continue;
     const auto first = std::uint32_t(mesh.vertices.size());
-    for (const Vec2 point : piece) {
+    for (const Vec2& point : piece) {
       Vec2 at = (point - low) / cell * shown;
       if (column % 2 == 1) at.x = 1 - at.x;
       const Vec3 position = plane.origin + plane.across * point.x + plane.up * point.y;
