@@ -1,5 +1,7 @@
 #include "sheets/Inspector.h"
 
+#include <utility>
+
 #include "engine/core/Strings.h"
 #include "kit/Shapes.h"
 
@@ -7,9 +9,9 @@ namespace forge {
 namespace {
 
 constexpr float kEyeHeight = 1.48F, kChestHeight = 1.2F, kHeadHeight = 1.65F, kKneeHeight = 0.55F, kBarrelHeight = 0.8F;
-constexpr float kFooting = 0.35F;        // how far from the mesh a spot may lie
-constexpr float kCameraOrbit = 1.75F;    // the camera's distance from the player, and its near plane
-constexpr float kUnnoticedBeyond = 42;   // metres, at which a zombie may appear in the open
+constexpr float kFooting = 0.35F;       // how far from the mesh a spot may lie
+constexpr float kCameraOrbit = 1.75F;   // the camera's distance from the player, and its near plane
+constexpr float kUnnoticedBeyond = 42;  // metres, at which a zombie may appear in the open
 constexpr float kLeapSpeed = 4, kGravity = 9.81F;
 constexpr int kLongestUnseen = 16, kShortestSeen = 5;  // metres of a zombie's way
 constexpr int kFlightSteps = 12;
@@ -45,9 +47,11 @@ std::vector<std::string> Inspector::Faults() {
 void Inspector::InspectRules() {
   const int line = sheet.post.line;
   const bool bait = sheet.defend || !std::ranges::all_of(sheet.people, &Bystander::Armed);
-  Require(bait || !(sheet.hidden || sheet.gun == Gun::rocket), line, "zombies that ignore the player need a civilian or a line");
+  Require(bait || !(sheet.hidden || sheet.gun == Gun::rocket), line,
+          "zombies that ignore the player need a civilian or a line");
   for (const auto& [star, count] : sheet.stars) {
-    Require(star != Star::holds || (sheet.defend && count <= sheet.defend->limit), line, "\"holds\" needs a line with a limit as high");
+    Require(star != Star::holds || (sheet.defend && count <= sheet.defend->limit), line,
+            "\"holds\" needs a line with a limit as high");
     Require(count <= sheet.ZombieCount(), line, "a star asks for more zombies than there are");
   }
 }
@@ -57,15 +61,19 @@ void Inspector::InspectCamera() {
   if (sheet.flight.empty()) return;
   const std::vector<Vec3> path = Spline(sheet.FlightPath(), kFlightSteps);
   const auto collides = [&](Vec3 from, Vec3 to) { return Blocked(from, to); };
-  Require(std::ranges::adjacent_find(path, collides) == path.end(), sheet.flight.front().line, "the flight runs into the scenery");
+  Require(std::ranges::adjacent_find(path, collides) == path.end(), sheet.flight.front().line,
+          "the flight runs into the scenery");
 }
 
 void Inspector::InspectLeg(Vec3 from, const Leg& leg) {
   const Vec3 to = leg.at.position, eye = to + kUp * kEyeHeight;
-  Require(sheet.gun == Gun::rocket || Blocked(to + kUp * 0.1F, to - kUp * 0.1F), leg.line, "the player has no floor here");
-  Require(from == to || !Blocked(from + kUp * kKneeHeight, to + kUp * kKneeHeight), leg.line, "the player would walk through something");
+  Require(sheet.gun == Gun::rocket || Blocked(to + kUp * 0.1F, to - kUp * 0.1F), leg.line,
+          "the player has no floor here");
+  Require(from == to || !Blocked(from + kUp * kKneeHeight, to + kUp * kKneeHeight), leg.line,
+          "the player would walk through something");
   for (float yaw = 0; yaw < 360; yaw += 45) {
-    Require(!Blocked(eye, eye + Euler(0, yaw, 0) * kForward * kCameraOrbit), leg.line, "the camera would swing into a wall");
+    Require(!Blocked(eye, eye + Euler(0, yaw, 0) * kForward * kCameraOrbit), leg.line,
+            "the camera would swing into a wall");
   }
 }
 
@@ -76,7 +84,8 @@ void Inspector::InspectFurniture(const std::vector<Vec3>& posts) {
     Require(Walkable(barrel.at.position) && std::ranges::any_of(posts, seen), barrel.line,
             fmt::format("the barrel at {:g},{:g} is not in the open", at.x, at.z));
   }
-  for (const Placed& barrier : sheet.barriers) Require(Walkable(barrier.at.position), barrier.line, "a barrier is not on open ground");
+  for (const Placed& barrier : sheet.barriers)
+    Require(Walkable(barrier.at.position), barrier.line, "a barrier is not on open ground");
 }
 
 void Inspector::InspectPeople(const std::vector<Vec3>& posts) {
@@ -86,7 +95,8 @@ void Inspector::InspectPeople(const std::vector<Vec3>& posts) {
     for (const Leg& leg : person.walk) {
       const Vec3 from = std::exchange(at, leg.at.position);
       const auto seen = [&](Vec3 post) { return Sees(post, at, kChestHeight); };
-      Require(Walkable(at) && surface.FindPath(from, at).status == PathStatus::Complete, person.line, "this person cannot walk there");
+      Require(Walkable(at) && surface.FindPath(from, at).status == PathStatus::Complete, person.line,
+              "this person cannot walk there");
       Require(std::ranges::any_of(posts, seen), person.line, "this person stops out of the player's sight");
     }
   }
@@ -97,7 +107,8 @@ void Inspector::InspectEntrance(const Group& group, Vec3 post) {
   Require(Walkable(at), group.line, "zombies cannot stand here");
   if (group.pose || group.IsBoss()) return;
   Require(group.at.kind <= MarkKind::Down, group.line, "this is not an entrance");
-  const bool noticed = group.at.kind == MarkKind::Stand && Distance(post, at) < kUnnoticedBeyond && Sees(post, at, kHeadHeight);
+  const bool noticed =
+      group.at.kind == MarkKind::Stand && Distance(post, at) < kUnnoticedBeyond && Sees(post, at, kHeadHeight);
   Require(!noticed, group.line, "zombies would appear before the player's eyes");
 }
 
@@ -106,7 +117,8 @@ void Inspector::InspectApproach(const Group& group, Vec3 post) {
   Require(!route.empty(), group.line, "these zombies cannot reach their target");
   if (route.empty()) return;
   const auto seen = [&](Vec3 feet) { return Sees(post, feet, kChestHeight); };
-  Require(std::ranges::find_if(route, seen) - route.begin() <= kLongestUnseen, group.line, "these zombies stay out of sight for too long");
+  Require(std::ranges::find_if(route, seen) - route.begin() <= kLongestUnseen, group.line,
+          "these zombies stay out of sight for too long");
   Require(std::ranges::count_if(route, seen) >= kShortestSeen && seen(route.back()), group.line,
           "these zombies cannot be shot before and while they attack");
 }
@@ -122,7 +134,8 @@ Vec3 Inspector::TargetOf(const Group& group, Vec3 post) const {
   };
   if (sheet.defend) consider(sheet.defend->at.position, sheet.defend->at.position);
   for (const Bystander& person : sheet.people) {
-    if (!person.Armed()) consider(person.at.position, person.walk.empty() ? person.at.position : person.walk.back().at.position);
+    if (!person.Armed())
+      consider(person.at.position, person.walk.empty() ? person.at.position : person.walk.back().at.position);
   }
   return target;
 }
@@ -147,10 +160,13 @@ std::vector<Vec3> Inspector::Route(Vec3 from, Vec3 to) const {
 bool Inspector::Blocked(Vec3 from, Vec3 to) const {
   const Ray ray{from, Direction(from, to)};
   const float reach = Distance(from, to);
-  return std::ranges::any_of(sheet.place->solids, [&](const Solid& solid) { return solid.Meet(ray).value_or(INFINITY) < reach; });
+  return std::ranges::any_of(sheet.place->solids,
+                             [&](const Solid& solid) { return solid.Meet(ray).value_or(INFINITY) < reach; });
 }
 
-bool Inspector::Sees(Vec3 post, Vec3 feet, float height) const { return !Blocked(post + kUp * kEyeHeight, feet + kUp * height); }
+bool Inspector::Sees(Vec3 post, Vec3 feet, float height) const {
+  return !Blocked(post + kUp * kEyeHeight, feet + kUp * height);
+}
 
 bool Inspector::Walkable(Vec3 point) const {
   const auto nearest = surface.NearestPoint(point, 1);
