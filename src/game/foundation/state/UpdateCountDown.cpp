@@ -1,0 +1,36 @@
+#include "game/foundation/state/UpdateCountDown.h"
+
+#include "engine/platform/WallClock.h"
+#include "game/foundation/state/PlayerPrefsData.h"
+
+namespace game {
+
+UpdateCountDown::UpdateCountDown(std::string name, std::vector<int> minutes)
+    : receiveTime(std::move(minutes)), length(int(receiveTime.size())), mSaveName(std::move(name)) {
+  if (PlayerPrefsData::TurnDay("RecordToday" + mSaveName)) {
+    PlayerPrefsData::SetInt("TodayReceiveCount" + mSaveName, 0);
+  } else {
+    receiveCount = std::max(0, PlayerPrefsData::GetInt("TodayReceiveCount" + mSaveName));
+    lastDateTime = PlayerPrefsData::GetDate("ReceiveTime" + mSaveName).value_or(WallClock::Now());
+  }
+  if (receiveCount >= length) countDownState.Set(CountDownState::TodayReceiveComplete);
+}
+
+void UpdateCountDown::Update() {
+  if (receiveCount >= length) return countDownState.Set(CountDownState::TodayReceiveComplete);
+  const TimeSpan left = std::chrono::minutes(receiveTime[receiveCount]) - (WallClock::Now() - lastDateTime);
+  if (left <= TimeSpan::zero()) return countDownState.Set(CountDownState::TimeComolete);
+  resultTimeSpan = left;
+  countDownState.Set(CountDownState::Doing);
+}
+
+bool UpdateCountDown::Receive() {
+  if (!IsReady()) return false;
+  lastDateTime = WallClock::Now();
+  PlayerPrefsData::SetDate("ReceiveTime" + mSaveName, lastDateTime);
+  PlayerPrefsData::SetInt("TodayReceiveCount" + mSaveName, ++receiveCount);
+  Update();
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/foundation/catalogues/Rows.h"
+
+namespace game {
+
+struct LanguageCfg {
+  void Describe(Fields& fields);
+  const std::string& In(LanguageType language) const;
+
+  std::string Key;
+  std::string Chinese;
+  std::string English;
+  std::string ChineseTraditional;
+  std::string Japenese;
+  std::string French;
+  std::string Russian;
+};
+
+// Every text, by group and key. Reading a further sheet adds to what it holds.
+class LanguageAssets {
+ public:
+  void Describe(Fields& fields);
+
+  // A missing key is logged and answers itself. An empty text stays empty.
+  std::string GetValue(LanguageModel group, std::string_view key) const { return GetValue(group, key, languageType); }
+  std::string GetValue(LanguageModel group, std::string_view key, LanguageType language) const;
+
+  LanguageType languageType = LanguageType::English;
+  std::map<LanguageModel, RowsById<LanguageCfg>> allLanguageDic;
+};
+
+}  // namespace game
