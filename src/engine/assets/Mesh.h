@@ -32,8 +32,8 @@ struct Influence {
 
 // A few consecutive triangles within a sphere, which are culled as one.
 struct Cluster {
-  std::uint32_t firstTriangle = 0;
-  std::uint32_t triangleCount = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
   Vec3 center;
   float radius = 0;
 };
@@ -48,7 +48,7 @@ struct MeshPart {
 
 // Triangles in the engine's space. For a triangle a, b, c, cross(b - a, c - a) points out of its front.
 struct Mesh {
-  // Works out the bounds, the planes and the parts' clusters from the rest.
+  // Works out the bounds and the parts' clusters from the rest.
   void Survey();
 
   std::string name;
@@ -57,7 +57,6 @@ struct Mesh {
   std::vector<std::uint32_t> indices;
   std::vector<MeshPart> parts;
   Bounds bounds;
-  std::vector<Vec4> planes;  // of each triangle: the dot product with (point, 1) is positive in front of it
   std::shared_ptr<const Mesh> far;  // the coarser stand-in, if there is one
 };
 

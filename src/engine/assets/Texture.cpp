@@ -12,6 +12,22 @@ namespace {
 constexpr int kLargestSide = 4096;
 constexpr int kRgbaBytes = 4;
 
+// The header is read on its own first, so that a damaged one cannot ask for gigabytes.
+Size Measure(std::span<const std::uint8_t> png, std::string_view source) {
+  Size size;
+  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, nullptr) == 0) Fail("{}: not a picture", source);
+  if (std::max(size.x, size.y) > kLargestSide) Fail("{}: wider or taller than {} pixels", source, kLargestSide);
+  return size;
+}
+
+std::vector<std::uint8_t> Decode(std::span<const std::uint8_t> png, std::string_view source) {
+  Size size;
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(png.data(), int(png.size()), &size.x, &size.y, nullptr, kRgbaBytes), stbi_image_free);
+  if (!decoded) Fail("{}: the picture is damaged", source);
+  return {decoded.get(), decoded.get() + std::size_t(size.x) * size.y * kRgbaBytes};
+}
+
 }  // namespace
 
 Texture::Texture(Size size, Format format, std::vector<std::uint8_t> pixels)
@@ -22,6 +38,18 @@ Texture::Texture(Size size, Format format, std::vector<std::uint8_t> pixels)
   if (this->pixels.size() != bytes) Fail("{} bytes do not fill a {} x {} texture", this->pixels.size(), size.x, size.y);
 }
 
+Texture::Texture(std::span<const std::uint8_t> png, std::string_view source)
+    : size(Measure(png, source)), pixels(Decode(png, source)), encoded(png.begin(), png.end()) {}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+  if (pixels.empty() && !encoded.empty()) pixels = Decode(encoded, "a texture");
+  return pixels;
+}
+
+void Texture::Compact() const {
+  if (!encoded.empty()) pixels = std::vector<std::uint8_t>();
+}
+
 int Texture::BytesPerPixel() const {
   if (format == Format::Target) return 0;
   return format == Format::Rgba ? kRgbaBytes : 1;
@@ -29,7 +57,7 @@ int Texture::BytesPerPixel() const {
 
 Color Texture::At(int x, int y) const {
   if (format == Format::Target || x < 0 || y < 0 || x >= size.x || y >= size.y) return kClear;
-  const std::uint8_t* pixel = &pixels[(std::size_t(y) * size.x + x) * BytesPerPixel()];
+  const std::uint8_t* pixel = &Pixels()[(std::size_t(y) * size.x + x) * BytesPerPixel()];
   const auto channel = [pixel](int i) { return float(pixel[i]) / 255; };
   if (format == Format::Coverage) return kWhite.WithAlpha(channel(0));
   return {channel(0), channel(1), channel(2), channel(3)};
@@ -43,6 +71,8 @@ void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows
     Fail("cannot write {} x {} pixels at {}, {} of a {} x {} texture", extent.x, extent.y, corner.x, corner.y, size.x,
          size.y);
   }
+  Pixels();
+  encoded.clear();
   for (int y = 0; y < extent.y; ++y) {
     const std::size_t place = (std::size_t(corner.y + y) * size.x + corner.x) * BytesPerPixel();
     std::copy_n(rows.data() + y * rowBytes, rowBytes, pixels.data() + place);
@@ -64,7 +94,7 @@ void Texture::Save(const std::filesystem::path& file) const {
     static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
   };
   if (format != Format::Rgba ||
-      stbi_write_png_to_func(append, &png, size.x, size.y, kRgbaBytes, pixels.data(), 0) == 0) {
+      stbi_write_png_to_func(append, &png, size.x, size.y, kRgbaBytes, Pixels().data(), 0) == 0) {
     Fail("{}: cannot write the picture", file.string());
   }
   WriteFile(file, png);
@@ -75,18 +105,6 @@ TexturePtr MakeRenderTexture(Size size) {
   return std::make_shared<Texture>(size, Texture::Format::Target);
 }
 
-TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source) {
-  Size size;
-  int channels = 0;
-  // The header is read on its own first, so that a damaged one cannot ask for gigabytes.
-  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels) == 0)
-    Fail("{}: not a picture", source);
-  if (std::max(size.x, size.y) > kLargestSide) Fail("{}: wider or taller than {} pixels", source, kLargestSide);
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-      stbi_load_from_memory(png.data(), int(png.size()), &size.x, &size.y, &channels, kRgbaBytes), stbi_image_free);
-  if (!decoded) Fail("{}: the picture is damaged", source);
-  const std::size_t bytes = std::size_t(size.x) * size.y * kRgbaBytes;
-  return std::make_shared<Texture>(size, Texture::Format::Rgba, std::vector(decoded.get(), decoded.get() + bytes));
-}
+TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source) { return std::make_shared<Texture>(png, source); }
 
 }  // namespace engine

@@ -26,9 +26,14 @@ class Texture {
   // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps.
   Texture(Size size, Format format, std::vector<std::uint8_t> pixels = {});
 
+  // `source` names the bytes in an error.
+  Texture(std::span<const std::uint8_t> png, std::string_view source);
+
   Size Dimensions() const { return size; }
   Format PixelFormat() const { return format; }
-  std::span<const std::uint8_t> Pixels() const { return pixels; }
+  std::span<const std::uint8_t> Pixels() const;
+  // Frees the pixels of a decoded picture until they are asked for again.
+  void Compact() const;
   bool IsAtlas() const { return atlas; }
   Color At(int x, int y) const;
 
@@ -46,9 +51,10 @@ class Texture {
   int BytesPerPixel() const;
 
   Size size;
-  Format format;
-  std::vector<std::uint8_t> pixels;
-  bool atlas;
+  Format format = Format::Rgba;
+  mutable std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> encoded;  // if it came from a file and has not been written to
+  bool atlas = false;
   std::vector<std::pair<int, int>> writtenRows;
 };
 
@@ -59,7 +65,6 @@ void Read(const Value& value, TexturePtr& out);
 
 // For Camera::target. What the camera leaves empty stays transparent.
 TexturePtr MakeRenderTexture(Size size);
-// `source` names the bytes in an error.
 TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source);
 
 }  // namespace engine

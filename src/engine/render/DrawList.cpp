@@ -56,13 +56,16 @@ const MeshPtr& DrawList::Detail(const Drawable& drawable, float distance) const 
   return coarse && drawable.mesh->far ? drawable.mesh->far : drawable.mesh;
 }
 
-// Without a branch, which would be guessed wrong half of the time.
-inline void DrawList::Keep(bool visible, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void DrawList::Keep(std::span<const std::uint32_t> corners, const Vertex* vertices, std::uint32_t base, Vec4 origin, bool bothSides) {
   std::uint32_t* next = indices.data() + indexCount;
-  next[0] = a;
-  next[1] = b;
-  next[2] = c;
-  indexCount += 3 * std::size_t(visible);
+  for (std::size_t i = 0; i < corners.size(); i += 3) {
+    const Vec3 a = vertices[next[0] = corners[i] + base].position;
+    const Vec3 b = vertices[next[1] = corners[i + 1] + base].position;
+    const Vec3 c = vertices[next[2] = corners[i + 2] + base].position;
+    // Written in any case and then passed or not: a branch would be guessed wrong half of the time.
+    next += 3 * (int(bothSides) | int(glm::dot(glm::cross(b - a, c - a), Vec3(origin) - a * origin.w) > 0));
+  }
+  indexCount = next - indices.data();
 }
 
 template <class Select>
@@ -84,14 +87,10 @@ void DrawList::AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, S
 void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float distance) {
   const Frustum local(viewProjection * drawable.matrix);
   const Vec4 origin = glm::inverse(drawable.matrix) * view.Origin();
-  const std::uint32_t* corners = mesh->indices.data();
-  const Vec4* planes = mesh->planes.data();
   AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance}, [&](const MeshPart& part, bool both) {
     for (const Cluster& cluster : part.clusters) {
       if (!local.Touches(cluster.center, cluster.radius)) continue;
-      for (std::size_t i = cluster.firstTriangle, end = i + cluster.triangleCount; i < end; ++i) {
-        Keep(both || glm::dot(planes[i], origin) > 0, corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-      }
+      Keep(std::span(mesh->indices).subspan(cluster.firstIndex, cluster.indexCount), mesh->vertices.data(), 0, origin, both);
     }
   });
 }
@@ -103,12 +102,7 @@ void DrawList::AddSkinned(const Drawable& drawable, const Mesh& mesh, float dist
   const bool mirrored = glm::determinant(glm::mat3(drawable.joints.front())) < 0;
   const Vec4 origin = mirrored ? -view.Origin() : view.Origin();
   AddParts(drawable, mesh, {.distance = distance}, [&](const MeshPart& part, bool both) {
-    for (std::size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
-      const glm::uvec3 corner = glm::uvec3(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]) + base;
-      const Vec3 a = skinned[corner.x].position;
-      const Vec3 normal = glm::cross(skinned[corner.y].position - a, skinned[corner.z].position - a);
-      Keep(both || glm::dot(normal, Vec3(origin) - a * origin.w) > 0, corner.x, corner.y, corner.z);
-    }
+    Keep(std::span(mesh.indices).subspan(part.firstIndex, part.indexCount), skinned.data(), base, origin, both);
   });
 }
 

@@ -54,7 +54,8 @@ class DrawList {
   // Calls `select` for each part, to pick its triangles with Keep.
   template <class Select>
   void AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, Select select);
-  void Keep(bool visible, std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // The triangles that face `origin`, with `base` added to each corner.
+  void Keep(std::span<const std::uint32_t> corners, const Vertex* vertices, std::uint32_t base, Vec4 origin, bool bothSides);
 
   Viewpoint view;
   Purpose purpose = Purpose::Picture;

@@ -6,10 +6,10 @@ namespace {
 constexpr int kSide = 512;
 constexpr int kLargestCells = 5;  // across the texture
 constexpr int kOctaves = 5;
-constexpr float kRoughness = 0.47F;
-constexpr int kLightStep = 6;  // texels towards the light
+constexpr float kRoughness = 0.45F;
+constexpr int kLightStep = 9;  // texels towards the light
 constexpr float kContrast = 2.0F;
-constexpr float kRelief = 2.2F;
+constexpr float kRelief = 1.3F;
 
 // In -0.5..0.5, the same on every run.
 float Lattice(int x, int y, int cells) {
@@ -55,7 +55,7 @@ TexturePtr MakeBlob() {
   std::vector<std::uint8_t> pixels;
   for (int i = 0; i < kBlobSide * kBlobSide; ++i) {
     const float outward = glm::length(Vec2(i % kBlobSide, i / kBlobSide) / ((kBlobSide - 1) / 2.0F) - 1.0F);
-    pixels.insert(pixels.end(), {255, 255, 255, std::uint8_t(255 * (1 - glm::smoothstep(0.15F, 0.95F, outward)))});
+    pixels.insert(pixels.end(), {255, 255, 255, std::uint8_t(255 * (1 - glm::smoothstep(0.25F, 0.95F, outward)))});
   }
   return std::make_shared<Texture>(Size(kBlobSide), Texture::Format::Rgba, std::move(pixels));
 }

@@ -13,8 +13,8 @@ constexpr float kShadowSlack = 26;  // metres that the view may drift before the
 constexpr Color kBlobColor = Color::Hex(0x0A0C18);
 constexpr float kBlobLift = 0.04F;  // metres
 constexpr float kBlobWidth = 1.15F;
-constexpr float kContactOpacity = 0.5F;
-constexpr float kCastOpacity = 0.36F;
+constexpr float kContactOpacity = 0.6F;
+constexpr float kCastOpacity = 0.4F;
 constexpr float kLongestCast = 1.7F;  // metres
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(GltfTest, MirrorsPlacesTurnsTrianglesAndClipsAlike) {
   }
   const Mesh& mesh = *file.nodes[1].mesh;
   EXPECT_EQ(mesh.vertices[0].position, kRight);
-  EXPECT_EQ(Normalized(mesh.planes[0]), kForward);
+  const auto corner = [&](int i) { return mesh.vertices[mesh.indices[i]].position; };
+  EXPECT_EQ(Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0))), kForward);
   EXPECT_EQ(mesh.far->indices.size(), 3U);
   EXPECT_EQ(file.animations[0].channels[0].values[1], Vec4(-3, 4, 5, 0));
   EXPECT_EQ(Json::parse(file.animations[0].extras)["loop"], true);

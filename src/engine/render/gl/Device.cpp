@@ -31,6 +31,7 @@ TextureName Create(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
   if (texture.PixelFormat() != Texture::Format::Target) SendRows(texture, 0, size.y);
+  texture.Compact();
   return name;
 }
 
