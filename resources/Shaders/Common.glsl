@@ -21,7 +21,6 @@ layout(std140) uniform View {
   vec4 fogColor;  // w: the most that fog can hide
   vec4 fogGlow;   // what fog gains towards the sun
   vec4 fogRange;  // x: per metre; y: at the eye
-  vec4 vignette;  // xy: from pixels to -1..1; z: strength
   vec4 pointPlace[kPointLights];  // w: 1 / range squared
   vec4 pointLight[kPointLights];
 };
@@ -36,10 +35,4 @@ float Sunward(vec3 direction) {
   float facing = Saturate(dot(direction, toSun.xyz) * 0.6 + 0.4);
   facing *= facing;
   return facing * facing;
-}
-
-float Vignette(vec2 pixel) {
-  vec2 offset = pixel * vignette.xy - 1.0;
-  float squared = dot(offset, offset);
-  return 1.0 - vignette.z * squared * squared;
 }

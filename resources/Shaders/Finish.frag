@@ -5,7 +5,7 @@ uniform sampler2D depthMap;
 uniform vec4 lastPixel;
 uniform vec4 lens;    // xy: from stored depth to focus / distance; z: aperture
 uniform vec4 tint;
-uniform vec4 effect;  // x: saturation; y: vignette; z: zoom blur
+uniform vec4 effect;  // x: saturation; y: vignette; z: zoom blur; w: the gentle vignette of every picture
 
 in vec2 place;
 out vec4 result;
@@ -52,4 +52,7 @@ void main() {
   float offFocus = nearness < 1.0 ? 1.0 - nearness : 0.5 - 0.5 / nearness;
   result = mix(result, texture(blurred, place), Saturate((offFocus - 0.12) * lens.z));
 #endif
+  vec2 outward = place * 2.0 - 1.0;
+  float squared = dot(outward, outward);
+  result.rgb *= 1.0 - effect.w * squared * squared;
 }

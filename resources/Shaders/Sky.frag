@@ -38,5 +38,5 @@ void main() {
   haze *= haze;
   color = mix(color, fogColor.rgb, haze) + fogGlow.rgb * (sunward * (0.45 + 0.55 * haze));
   float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) / 255.0;
-  result = vec4(color * Vignette(gl_FragCoord.xy) + dither, 1.0);
+  result = vec4(color + dither, 1.0);
 }

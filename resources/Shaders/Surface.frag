@@ -49,6 +49,5 @@ void main() {
 #ifdef SHINY
   color = Polish(color, mix(1.0, sunlit, toSun.w));
 #endif
-  color = mix(color, fogColor.rgb + fogGlow.rgb * inShadow.w, fog);
-  result = vec4(color * Vignette(gl_FragCoord.xy), 1.0);
+  result = vec4(mix(color, fogColor.rgb + fogGlow.rgb * inShadow.w, fog), 1.0);
 }

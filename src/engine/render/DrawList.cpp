@@ -88,10 +88,15 @@ void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float dis
   const Frustum local(viewProjection * drawable.matrix);
   const Vec4 origin = glm::inverse(drawable.matrix) * view.Origin();
   AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance}, [&](const MeshPart& part, bool both) {
-    for (const Cluster& cluster : part.clusters) {
-      if (!local.Touches(cluster.center, cluster.radius)) continue;
-      Keep(std::span(mesh->indices).subspan(cluster.firstIndex, cluster.indexCount), mesh->vertices.data(), 0, origin, both);
-    }
+    seenClusters.clear();
+for (const Cluster& cluster : part.clusters) {
+  if (local.Touches(cluster.center, cluster.radius)) seenClusters.emplace_back(Distance(cluster.center, origin) + cluster.radius, &cluster);
+}
+// What is hidden by triangles drawn before it is not shaded.
+if (purpose == Purpose::Picture) std::ranges::sort(seenClusters);
+for (const auto& [farEnd, cluster] : seenClusters) {
+  Keep(std::span(mesh->indices).subspan(cluster->firstIndex, cluster->indexCount), mesh->vertices.data(), 0, origin, both);
+}
   });
 }
 

@@ -66,6 +66,7 @@ class DrawList {
   std::vector<std::uint32_t> indices;  // only grows; `indexCount` are in use
   std::size_t indexCount = 0;
   std::vector<Vertex> skinned;
+  std::vector<std::pair<float, const Cluster*>> seenClusters;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace {
 
 // A software rasteriser starts on pixels only at a flush. With a few in a frame, its threads fill one share of the
 // triangles while this one transforms the next.
-constexpr int kIndicesPerFlush = 20000;
+constexpr int kIndicesPerFlush = 10000;
 constexpr int kMeshIdleFrames = 300;
 
 void SendRows(const Texture& texture, int first, int end) {

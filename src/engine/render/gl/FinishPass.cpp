@@ -51,7 +51,7 @@ void FinishPass::Draw(const Shot& shot, const Canvas& canvas) {
   program.Set("lastPixel", Vec4(shot.size - 1, 0, 0));
   program.Set("lens", LensValues(shot.lens.value_or(Lens()), shot.meshes.View()));
   program.Set("tint", ToVec4(material.tint));
-  program.Set("effect", Vec4(material.saturation, material.vignette, material.zoomBlur, 0));
+  program.Set("effect", Vec4(material.saturation, material.vignette, material.zoomBlur, shot.lighting.vignette));
   device.DrawScreen();
 }
 

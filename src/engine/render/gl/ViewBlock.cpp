@@ -37,7 +37,6 @@ ViewBlock::ViewBlock(const Shot& shot, const Mat4& toSceneryMap, const Mat4& toF
   fogColor = ToVec4(lighting.air.fogColor, 1);
   fogGlow = ToVec4(lighting.sky.glow);
   fogRange = FogRange(lighting.air);
-  vignette = Vec4(2.0F / Vec2(shot.size), lighting.vignette, 0);
   for (std::size_t i = 0; i < pointPlace.size(); ++i) {
     const auto& [position, point] = lighting.points[i];
     const float range = std::max(point.range, kShortest);

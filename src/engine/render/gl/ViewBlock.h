@@ -13,7 +13,6 @@ struct ViewBlock {
   Vec4 eye, forward, toSun;
   Vec4 sunLight, skyLight, groundLight, rimLight;
   Vec4 fogColor, fogGlow, fogRange;
-  Vec4 vignette;
   std::array<Vec4, Lighting::kPointLights> pointPlace, pointLight;
 };
 
