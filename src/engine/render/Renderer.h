@@ -24,8 +24,8 @@ class Renderer : public Service<Renderer> {
   Renderer();
   ~Renderer();
 
-  // Uploads the textures in memory and runs every shader once, so that play never has to wait for either. A scene without
-  // meshes, such as a start screen, is spared the delay.
+  // Uploads the shared textures and those of loaded models, and runs every shader once, so that play never has to wait
+  // for either. A scene without meshes, such as a start screen, is spared the delay.
   void Prepare();
   void Draw();
 

@@ -16,7 +16,7 @@ struct ShadowArea {
   int texels = 0;    // along a side of the map
 };
 
-inline constexpr ShadowArea kSceneryShadows{.radius = 72, .lead = 22, .height = 10, .texels = 3072};
+inline constexpr ShadowArea kSceneryShadows{.radius = 72, .lead = 22, .height = 10, .texels = 2560};
 inline constexpr ShadowArea kFigureShadows{.radius = 17, .lead = 14, .height = 2, .texels = 1024};
 
 }  // namespace engine

@@ -160,7 +160,7 @@ TEST_F(RendererTest, WhatIsWrittenIntoAnAtlasLaterIsShown) {
     Overlay::Get().AddTriangles(
         {atlas},
         std::array<OverlayVertex, 3>{{{{0, 0}, lastRow, kRed}, {{0, 80}, lastRow, kRed}, {{80, 0}, lastRow, kRed}}});
-    return Pixel({10, 10});
+    return Pixel({35, 35});
   };
   EXPECT_TRUE(Looks(shown(), kBlue));
   atlas->Write({0, 2}, {1, 1}, std::array<std::uint8_t, 1>{128});

@@ -40,6 +40,9 @@ void Painter::WarmUp() {
   paintBothWays();
   shot.material.emplace();
   paintBothWays();
+  shot.material.reset();
+  shot.target = MakeRenderTexture(shot.size);
+  Paint(shot);
 }
 
 void Painter::BeginFrame(Size screenSize) {
