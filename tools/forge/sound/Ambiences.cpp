@@ -19,14 +19,14 @@ Wave Helicopter() {
   const Wave turbine =
       Hiss(length).BandPass(Wander(2, 0.01) * 3100, 40) * 0.5 + Saws(length, 196, 0.01).LowPass(900) * 0.035;
   const Wave wash = Hiss(length).LowPass(700) * Wobble(kBlades / kSeconds, 0.5) * 0.55;
-  return rotor.Wrapped(kSeconds) + (turbine + wash).Spliced(kOverlap);
+  return rotor.HighPass(35).Wrapped(kSeconds) + (turbine + wash).Spliced(kOverlap);
 }
 
 Wave Rain() {
   constexpr double kLength = 7 + kOverlap;
-  const Wave sheet = Hiss(kLength).BandPass(2400, 0.4).LowPass(6000) * Wander(0.8, 0.2) * 0.22;
+  const Wave sheet = Hiss(kLength).BandPass(2400, 0.4).LowPass(6000) * Wander(0.8, 0.2) * 0.13;
   const Wave patter = Crackle(kLength, 700).BandPass(Wander(300, 0.6) * 3600, 2);
-  const Wave drips = Crackle(kLength, 14).BandPass(Wander(20, 0.5) * 1500, 22) * 9;
+  const Wave drips = Crackle(kLength, 22).BandPass(Wander(20, 0.5) * 1700, 18) * 22;
   return (sheet + patter + drips + Hiss(kLength).LowPass(260) * 0.3).Spliced(kOverlap);
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Musician kKick{Kick, 0, 0, 0};
 constexpr Musician kSnare{Snare, -2, 0, 0.25};
 constexpr Musician kHat{Hat, -16, 0.45, 0.1};
-constexpr Musician kBass{Bass, -4, 0, 0};
+constexpr Musician kBass{Bass, -5.5, 0, 0};
 constexpr Musician kChug{PowerChord, -6, -0.6, 0.12};
 
 // A cymbal opens the section, and a roll leads out of it.

@@ -64,6 +64,12 @@ Wave BarrierFall() {
       .Room(0.8, 0.15);
 }
 
+// A hit is played in the same frame as its shot. Coming a moment late, it is heard instead of adding to the shot's
+// peak.
+std::function<Wave()> AfterTheShot(Wave (*hit)()) {
+  return [hit] { return hit().At(0.04); };
+}
+
 }  // namespace
 
 std::vector<Effect> Impacts() {
@@ -71,10 +77,10 @@ std::vector<Effect> Impacts() {
       {"GrenadeExplosion", Grenade, -10.5},
       {"rocket_explosion", RocketBlast, -10},
       {"BarrelExplosion", Barrel, -10},
-      {"dirt_impact04", Dirt, -24},
-      {"flesh_impact01", Flesh, -21},
-      {"有点想爆头", Headshot, -16},
-      {"打头盔", Helmet, -18},
+      {"dirt_impact04", AfterTheShot(Dirt), -24},
+      {"flesh_impact01", AfterTheShot(Flesh), -23},
+      {"有点想爆头", AfterTheShot(Headshot), -16},
+      {"打头盔", AfterTheShot(Helmet), -18},
       {"BarrierHit", BarrierHit, -19},
       {"BarrierFall", BarrierFall, -15},
   };

@@ -27,6 +27,9 @@ int Semitone(std::string_view name) {
 
 int Note(std::string_view name) { return Semitone(name) + kOctave * (name.back() - '0' + 1); }
 
+// Leaves the depths to guns and explosions, and lifts what a small loudspeaker can play.
+Wave Brighten(const Wave& mix) { return mix.HighPass(55, 0.6) + mix.BandPass(2600, 0.6) * 0.45; }
+
 }  // namespace
 
 std::vector<int> Song::Chord::Notes(char symbol, int lowest) const {
@@ -87,8 +90,8 @@ void Song::Strike(const Musician& musician, int note, int step, int steps, doubl
 
 std::vector<Wave> Song::Stereo(double hallSeconds) const {
   const double seconds = double(chords.size()) * kBarSteps * stepSeconds;
-  return {(left + hall.Reverberation(hallSeconds, 1.3)).Wrapped(seconds),
-          (right + hall.Reverberation(hallSeconds, 1.47)).Wrapped(seconds)};
+  return {Brighten(left + hall.Reverberation(hallSeconds, 1.3)).Wrapped(seconds),
+          Brighten(right + hall.Reverberation(hallSeconds, 1.47)).Wrapped(seconds)};
 }
 
 std::vector<Wave> Song::Mono(double hallSeconds) const {

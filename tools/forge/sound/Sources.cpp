@@ -100,7 +100,7 @@ Wave Squelch(double seconds) {
 
 // A rasp is the vocal folds missing every other beat, and rattling.
 Wave Voice(double seconds, const Curve& hertz, const std::vector<Vowel>& vowels, Throat throat) {
-  const Curve pitch = hertz * Wander(7, 0.01 + 0.05 * throat.rasp) * Wander(130, 0.006 + 0.13 * throat.rasp);
+  const Curve pitch = hertz * Wander(7, 0.01 + 0.05 * throat.rasp) * Wander(90, 0.006 + 0.07 * throat.rasp);
   const Wave folds = Saw(seconds, pitch) + Saw(seconds, pitch * 0.5) * (0.5 * throat.rasp);
   const Wave air = folds.Map([&](double fold, double) { return fold + Roll(-1, 1) * (1 + fold) * throat.breath; }) *
                    Wander(45, 0.8 * throat.rasp);

@@ -63,8 +63,8 @@ Wave BossRoar() {
 
 Wave Scream() {
   const Curve pitch = Curve{{0, 430}, {0.13, 760}, {0.7, 730}, {1.0, 600}, {1.25, 370}} * Wobble(7, 0.018);
-  const Wave voice = Voice(1.25, pitch, {kEh, kAh, kAh, kAh, kUh}, {.size = 0.85, .rasp = 0.2, .breath = 0.4});
-  return voice.Fade(0.05, 0.45).Room(1, 0.25);
+  const Wave voice = Voice(1.25, pitch, {kEh, kAh, kAh, kAh, kUh}, {.size = 0.85, .rasp = 0.35, .breath = 0.6});
+  return (voice * Wander(11, 0.25)).Fade(0.05, 0.45).Room(1, 0.25);
 }
 
 Wave PlayerHurt() {

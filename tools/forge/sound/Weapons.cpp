@@ -12,9 +12,10 @@ struct Shot {
 };
 
 Wave Report(Shot shot) {
-  const Wave gas = Hiss(shot.lag * 7).LowPass(Glide(9000, shot.bark, shot.lag)).Decay(shot.lag).Normalized();
+  const Wave gas = Hiss(shot.lag * 7).LowPass(Glide(shot.crack * 1.4, shot.bark, shot.lag / 2)).Decay(shot.lag);
   const Wave blow = Thump(shot.chest * 3, shot.chest, shot.lag * 0.9);
-  return (Burst(shot.crack, 0.6, 0.006) + gas + Burst(shot.bark, 2, shot.lag) * 0.8 + blow * 0.55).Drive(shot.drive);
+  const Wave body = gas.Normalized() + Burst(shot.bark, 2.5, shot.lag) + blow * 0.6;
+  return body.Drive(shot.drive).LowPass(shot.crack * 1.8) + Burst(shot.crack, 0.6, 0.004) * 0.9;
 }
 
 // What the street gives back. It has no bass, so that a burst of shots does not pile up into a drone.
@@ -58,12 +59,16 @@ Wave Rocket() {
   return Report({1500, 330, 58, 0.06, 3}) + motor.Decay(0.4).Fade(0.05, 0.3).Drive(2) * 0.6;
 }
 
+// Timed to the hands of the clip that changes the magazine.
 Wave Reload() {
+  const Wave pouch = Whoosh(0.22, 1400, 0.8) * Wander(60, 0.8) * 0.08;
   const Wave out = Clack(2300) * 0.5 + Slide(0.16, 1500, 900).At(0.03);
   const Wave in = Slide(0.1, 900, 1700) + (Clack(1300) + Thump(260, 130, 0.02) * 0.6).At(0.09);
   const Wave bolt =
       Slide(0.11, 1600, 3000) + Clack(2700).At(0.1) * 0.6 + (Clack(1700) + Metal(2500, 0.04) * 0.3).At(0.24);
-  return (out + in.At(0.36) + bolt.At(0.7)).Room(0.3, 0.1);
+  return (Slide(0.25, 600, 1200) * 0.6 + Clack(2900) * 0.2 + out.At(0.28) + pouch.At(0.58) + in.At(0.96) +
+          bolt.At(1.26))
+      .Room(0.3, 0.1);
 }
 
 Wave InsertShell() {
@@ -96,7 +101,7 @@ Wave Casing(double hertz) {
     wave.Add(Ring(hertz, {{1, Roll(0.3, 1), 0.025}, {1.58, Roll(0.3, 1), 0.02}, {2.71, Roll(0.2, 0.6), 0.012}}), time,
              height);
     wave.Add(Burst(5000, 1, 0.002), time, height / 2);
-    time += 0.12 * height;
+    time += Roll(0.07, 0.17) * height;
   }
   return wave;
 }

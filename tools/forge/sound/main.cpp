@@ -9,9 +9,9 @@ namespace {
 
 constexpr double kEffectWindow = 0.2;
 constexpr double kMusicWindow = 3;
-constexpr double kMusicDecibels = -24;
-constexpr double kKnee = 0.55;
-constexpr double kCeiling = 0.89;
+constexpr double kMusicDecibels = -26;
+constexpr double kKnee = 0.5;
+constexpr double kCeiling = 0.8;
 constexpr double kInaudible = 0.0006;
 
 double Limit(double sample) {
