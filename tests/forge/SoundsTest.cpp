@@ -32,11 +32,11 @@ class SoundsTest : public testing::Test {
     return 10 * std::log10(energy / double(count));
   }
 
-  // How sharply the wave bends at a frame of the endlessly repeated sound.
-  static int Kink(const Sound& sound, int channel, int frame) {
+  // How abruptly the wave jumps just before a frame of the endlessly repeated sound.
+  static int Jerk(const Sound& sound, int channel, int frame) {
     const int frames = int(sound.frames);
     const auto at = [&](int i) { return sound.samples[size_t((i + frames) % frames * sound.channels + channel)]; };
-    return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1));
+    return std::abs(at(frame - 2) - 3 * at(frame - 1) + 3 * at(frame) - at(frame + 1));
   }
 
   AssetFolders folders;
@@ -55,15 +55,15 @@ TEST_F(SoundsTest, EachIsAudibleAndUnclippedAndEndsQuietlyUnlessItLoops) {
 }
 
 TEST_F(SoundsTest, LoopsJoinAsSmoothlyAsTheyRun) {
-  constexpr int kNeighbours = 64;
+  constexpr int kNeighbours = 32;
   for (const std::string& name : names) {
     if (!Loops(name)) continue;
     const Sound sound = Load(name);
     for (int channel = 0; channel < sound.channels; ++channel) {
       int usual = 1;
-      for (int i = 1; i <= kNeighbours; ++i)
-        usual = std::max({usual, Kink(sound, channel, i), Kink(sound, channel, -1 - i)});
-      EXPECT_LE(Kink(sound, channel, 0), 2 * usual) << name;
+      for (int i = 2; i <= kNeighbours; ++i)
+        usual = std::max({usual, Jerk(sound, channel, i), Jerk(sound, channel, -i)});
+      EXPECT_LE(Jerk(sound, channel, 0), 1.5 * usual) << name;
     }
   }
 }
