@@ -1,0 +1,57 @@
+#include "objects/Pictures.h"
+
+#include <fmt/format.h>
+
+namespace forge {
+namespace {
+
+constexpr Size kWeaponIconSize{200, 80}, kSkinIconSize{200, 120};
+constexpr float kLineWidth = 2.5F;  // pixels
+constexpr Lighting kLighting{.sunStrength = 1.25F, .shadowStrength = 0.6F, .sky = Hex(0xd0d8e8), .ground = Hex(0x988c88)};
+
+Image Outlined(const Image& picture, Color line) {
+  const Outline ring = Oval(kLineWidth / Vec2(picture.size), 12);
+  Image outlined(picture.size, [&](Vec2 uv) {
+    float cover = 0;
+    for (const Vec2& offset : ring) cover = std::max(cover, picture.Sample(uv + offset).a);
+    return line.WithAlpha(line.a * cover);
+  });
+  outlined.Draw(picture, {});
+  return outlined;
+}
+
+// Lifts dark steel off a dark panel.
+Image Brightened(Image picture, float gamma) {
+  for (Color& pixel : picture.pixels)
+    pixel = {std::pow(pixel.r, gamma), std::pow(pixel.g, gamma), std::pow(pixel.b, gamma), pixel.a};
+  return picture;
+}
+
+}  // namespace
+
+Image Cutout(const Node& model, Size size, Vec3 angles, Color line) {
+  const Size pixels = size * kDensity;
+  Node turned{"Turned"};
+  turned.Add(model);
+  turned.rotation = glm::inverse(Euler(angles));
+  const float margin = (kLineWidth + 2) / float(std::min(pixels.x, pixels.y));
+  const View view = Framing(turned, pixels, 0, 0, 12, margin);
+  return Outlined(Photograph(turned, {.size = pixels, .view = view, .lighting = kLighting}), line);
+}
+
+void WriteSprite(const Path& folder, const std::string& name, const Image& picture) {
+  WritePng(folder / "Sprites" / (name + ".png"), picture);
+  WriteFile(folder / "Sprites" / (name + ".json"), fmt::format("{{\"pixelsPerUnit\":{}}}\n", kDensity));
+}
+
+void WriteWeaponIcons(const Path& folder, const Node& weapon) {
+  const auto icon = [&](Color line, float gamma) { return Brightened(Cutout(weapon, kWeaponIconSize, {4, -90, 0}, line), gamma); };
+  WriteSprite(folder, weapon.name, icon(Hex(0x08090c), 0.8F));
+  WriteSprite(folder, weapon.name + "_light", icon(Hex(0xffc878), 0.7F));
+}
+
+void WriteSkinIcon(const Path& folder, const GunSkin& skin, const Node& weapon) {
+  WriteSprite(folder, skin.Name(), Brightened(Cutout(weapon, kSkinIconSize, {8, -72, -20}, Hex(0x08090c)), 0.88F));
+}
+
+}  // namespace forge
