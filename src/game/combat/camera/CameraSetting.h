@@ -61,7 +61,7 @@ class CameraSetting final : public Singleton<CameraSetting> {
 
   // Backs away from the cause of a defeat until `viewDistance` from it.
   void Failed(Ref<Object> target, float time, bool isBulletKill, float viewDistance);
-  // For a revive.
+  // For a revive: also brings back the vehicle and the music, which the defeat took away.
   void StopFailedCamera();
 
   // Music.
@@ -96,34 +96,35 @@ class CameraSetting final : public Singleton<CameraSetting> {
   };
 
   void OnBecameInstance() override;
-  void Start() override;
   void Update() override;
 
   void TakeUp(game::GunType gt);
   void PlaceAtStart(LevelCfg2& cfg);
   void SetLookSpeeds(float move, float zoom);
-  Vec2 TakeLookInput();
   void Look(Vec2 input);
-  void Place(Vec3 point, bool smoothed);
+  void Place(Vec3 point, float lag);
   void SetRoll(float degrees);
   Angles AnglesTowards(Vec3 targetPos, Angles near) const;
   Sequence RotateCameraLerp(Vec3 targetPos, float delayTime);
 
-  void Kick(float sign);
+  Sequence Kick();
   Sequence ShakerMove(float value, float rate);
   Sequence ShakeRoll(float rate);
-  Sequence RifleShakeBack();
   Sequence ExplosiveShake();
 
   Sequence StartMove();
+  void FollowIntro() const;
+  Sequence Settle(Vec3 fromPosition, Quat fromRotation);
+  void CreateVehicle();
   void DestroyVehicle();
   void GiveLevelGifts();
   Sequence UnlockProp(float delayTime, PropType pt, Action startAction, Action endAction);
   Sequence DelayFailed(Ref<Object> target, float time, float viewDistance);
   Sequence ChangeMusic(std::string name, float volume, bool subLastAudio);
-  void UpdateFocus();
+  void UpdateFocus() const;
 
   Ref<Object> vehiclesPoint;
+  Ref<Object> mount;  // between rig and camera: takes up the gap between an intro's end and the player's view
   std::array<ControllerPtr, 2> Racs;  // for the intros, and for play
   Ref<Animator> cameraAni;
   Ref<AudioSource> audioSource;
@@ -133,14 +134,18 @@ class CameraSetting final : public Singleton<CameraSetting> {
   float MoveSpeed = 1;  // degrees for a unit of look input
   float ZoomMoveSpeed = 0.2F;
   Angles wanted{0, 90};
+  float rollAngle = 0;
   std::int64_t lookFrame = -1;  // the last one whose input has been taken
-  std::int64_t smoothFrame = -1;
+  std::int64_t smoothFrame = -1;  // the last one in which a scope has caught up a little
+
+  float nearPlane = 0;  // the camera's own, outside the failure move
 
   // Offsets from the player, in the rig's own frame.
   Vec3 distance;
   Vec3 normalDistance;
   Vec3 zoomDistance;
   Vec3 tempDistance;
+  Vec3 kick = kZero;  // added for a moment by a shot
 
   Sway sway;
   float ZoomShakeValue = 0.3F;  // degrees, as are the next two

@@ -20,7 +20,8 @@ class CameraView final : public Component {
   void StopGunZoom() const;
   void PropOpenAim();
   void PropCloseAim();
-  void StopPropZoom() const { propZoom.Stop(); }
+  // Ends every zoom, for a level that is over.
+  void StopZoom();
   // After `t` seconds. A later call takes the place of one that is still waiting.
   void EnableCamera(bool enable, float t);
 
@@ -33,6 +34,7 @@ class CameraView final : public Component {
   bool isZoom = false;  // from the start of a zoom-in to the start of the zoom-out
   bool hasDOF = false;
   Ref<Camera> mainCamera;
+  float normalFovValue = 40;  // degrees, outside the sight
 
  private:
   void OnCreate() override;
@@ -45,7 +47,6 @@ class CameraView final : public Component {
 
   Ref<DepthOfField> depthOfField;
   GunType gunType{};
-  float normalFovValue = 40;
   float zoomSpeed = 3;  // scope openings a second
   SequenceHandle zoomIn;
   SequenceHandle zoomOut;

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "game/foundation/Types.h"
 
 namespace game {
-
-class ZombieEvent;
 
 // The pooled field that an electric charge leaves: it shocks the zombies in it at intervals.
 class Electric_Fx final : public Component {
@@ -20,7 +16,6 @@ class Electric_Fx final : public Component {
   void OnEnable() override { _launch = false; }
   void Update() override;
 
-  std::vector<Ref<ZombieEvent>> PartsInReach() const;
   void Shock() const;
   void Expire();
 
@@ -29,6 +24,7 @@ class Electric_Fx final : public Component {
   float _duration = 0;  // seconds left
   float _interval = 0;
   float _timer = 0;
+  float emission = 0;  // seconds for which the particles flow, before they die down
   int damage = 0;
 };
 

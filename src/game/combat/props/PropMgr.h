@@ -21,8 +21,10 @@ class PropMgr final : public Singleton<PropMgr> {
   Ref<Object> curProp;
 
  private:
-  void Start() override;
+  void OnBecameInstance() override;
+  void Hold(const std::string& name, Ref<Object> point, float roll);
   void EmptyHand();
+  void DestroyProps();
 };
 
 }  // namespace game
