@@ -18,10 +18,12 @@ class Time : public Service<Time> {
   static std::int64_t Frame() { return Get().frame; }
 
   void Advance(float seconds) {
-    delta = std::clamp(seconds, 0.0F, kLongestFrame);
+    delta = std::clamp(seconds, 0.0F, kLongestFrame) * scale;
     now += delta;
     ++frame;
   }
+
+  float scale = 1;  // of play against real time; 0 freezes it
 
  private:
   float delta = 0;

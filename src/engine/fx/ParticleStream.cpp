@@ -89,6 +89,10 @@ void ParticleStream::Submit(const Place& now, EffectBatch& batch) {
   batch.Add(emitter->look, billboards, now.position);
 }
 
+void ParticleStream::ListPositions(const Place& now, std::vector<Vec3>& positions) const {
+  for (const Particle& particle : particles) positions.push_back(Show(particle, now, now.position).position);
+}
+
 Billboard ParticleStream::Show(const Particle& particle, const Place& now, Vec3 eye) const {
   const Emitter& e = *emitter;
   const Place& place = e.local ? now : particle.birth;

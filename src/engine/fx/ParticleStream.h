@@ -35,6 +35,7 @@ class ParticleStream {
   // Gives birth to all that are due, along the way between the two places.
   void Emit(Period period, const Place& before, const Place& now, Vec3 eye);
   void Submit(const Place& now, EffectBatch& batch);
+  void ListPositions(const Place& now, std::vector<Vec3>& positions) const;
 
  private:
   struct Particle {

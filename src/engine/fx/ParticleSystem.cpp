@@ -87,6 +87,13 @@ bool ParticleSystem::IsPlaying() const {
   });
 }
 
+std::vector<Vec3> ParticleSystem::Positions() const {
+  std::vector<Vec3> positions;
+  if (!lastDrawn) return positions;
+  for (const ParticleStream& stream : streams) stream.ListPositions(*lastDrawn, positions);
+  return positions;
+}
+
 void ParticleSystem::Submit(EffectBatch& batch) const {
   if (!period || (range > 0 && Distance(Position(), batch.Eye()) > range)) return;
   const Object& object = Owner();

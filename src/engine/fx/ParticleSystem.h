@@ -19,6 +19,8 @@ class ParticleSystem final : public EffectSource {
   void Clear();
   // Until the last particle can have gone.
   bool IsPlaying() const;
+  // Of the particles in the last picture, so for inspection only: play must not depend on it.
+  std::vector<Vec3> Positions() const;
 
   // Both also change the run in progress.
   void SetLooping(bool on);

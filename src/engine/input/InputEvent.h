@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Keyboard { LeftAlt, Digit1, Digit2, Digit3, Digit4, Digit5, W, A, S, D, B };
+enum class Keyboard { LeftAlt, Digit1, Digit2, Digit3, Digit4, Digit5, W, A, S, D, B, Space };
 
 // The pointer of the mouse and its left button. Fingers are numbered from 0.
 inline constexpr int kMouse = -1;
