@@ -6,6 +6,7 @@
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerMotionControl.h"
 #include "game/combat/props/Brandish.h"
+#include "game/combat/props/Electric_Fx.h"
 #include "game/foundation/pools/PoolManager.h"
 #include "game/level/GameMgr.h"
 
@@ -59,6 +60,7 @@ void PropMgr::DestroyProps() {
     prop->SetActive(false);
     prop->Owner().Destroy();
   }
+  for (const auto& field : FindAllInWorld<Electric_Fx>()) PoolManager::Ins()->Save(field->Owner());
 }
 
 }  // namespace game
