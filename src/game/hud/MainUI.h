@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/PerRun.h"
 #include "engine/ui/Ui.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/Types.h"
