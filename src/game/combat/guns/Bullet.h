@@ -29,7 +29,7 @@ class Bullet final : public Component {
   GunType gunType = GunType::Rifle;
   float speed = 20;  // metres a second
   Vec3 dir = kZero;
-  float targetDistance = 0;  // from the player
+  float distanceLeft = 0;
 };
 
 // Only flies on.

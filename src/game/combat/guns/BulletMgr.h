@@ -44,16 +44,16 @@ class BulletMgr final : public Singleton<BulletMgr> {
  private:
   void Update() override;
   void FireRifle();
-  void Resolve(Ref<Object> firePoint);
   // False when the kill camera has taken the shot over.
-  bool Strike(const RayHit& hit, bool fromFirePoint);
+  bool Strike(const RayHit& hit, bool isPellet);
   void StrikeScenery(const RayHit& hit);
   void Wound(Ref<ZombieEvent> relay, int damage, Vec3 point);
+  static bool EarnsKillCamera(const ZombieEvent& relay, int damage, Vec3 point);
   void StartKillCamera(Ref<ZombieEvent> relay, int damage, Vec3 point);
   void DropKillCamera();
   Sequence DropKillCameraSoon();
   void ShowBullet(Ref<Object> firePoint);
-  void Report();
+  void PlayShot();
   Ref<Object> PlaceEffect(const std::string& pool, Vec3 point, float yaw, float seconds);
 
   SequenceHandle killCameraEnd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/Types.h"
@@ -16,6 +18,7 @@ class BulletTime final : public Component {
   void Describe(Fields& fields) override;
   void DestroyMethod();
 
+  std::optional<Vec3> target;  // where the shot struck; without one, the point under the crosshair
   Ref<Object> Cam;
   Signal<> DieEvent;  // at the end of the flight
 
@@ -24,8 +27,8 @@ class BulletTime final : public Component {
   void Update() override;
   void MoveCamera();
   void Touch(const Contact& contact);
+  // Gives view and interface back without a hit.
   void Abandon();
-  void RestoreInterface();
 
   Ref<Object> Bullet;
   Vec3 Angle = kZero;      // of the camera

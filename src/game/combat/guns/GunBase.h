@@ -27,7 +27,16 @@ class GunBase : public Component {
   void ZoomOut();
 };
 
+inline constexpr float kSightKick = 11;  // how far an automatic shot spreads the crosshair
+
 // The first step of putting a new clip into any gun.
 void AnnounceReload();
+
+// What an automatic gun's timer keeps after a shot: the part of this frame by which the shot was late, so that the rate
+// of fire does not depend on the frame rate.
+float TimeOverdue(float timer, float interval);
+
+// Points the object up to so many degrees away from its parent's forward axis, both sideways and vertically.
+void Scatter(Object& object, float degrees);
 
 }  // namespace game

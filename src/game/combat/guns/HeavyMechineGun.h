@@ -24,7 +24,6 @@ class MountedGun : public Component {
   void Update() override;
   void TurnHead();
   void Shoot();
-  Sequence Reload();
 
   Ref<Object> gunHead;
   Ref<ParticleSystem> particle;

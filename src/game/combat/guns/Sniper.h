@@ -23,6 +23,7 @@ class Sniper final : public MagazineGun {
   void SniperPullboltEndEvent();
   Sequence Recover(bool reload, bool clickAimBtn);
   Sequence ShowBoltProgress();
+  void CloseBoltProgress();
 
   SequenceHandle recovery;
   SequenceHandle PullnoltPrecentCo;

@@ -68,6 +68,8 @@ class Player final : public Singleton<Player> {
   void CloseAim();
   void OpenAimAnimator();
   void UpdateClip(bool hasBullet, bool clickReloadBtn);
+  // Runs a gun's reload in place of any other, until it ends or the hands are needed for something else.
+  void StartReload(Sequence reload);
 
   // Health.
   void OnDie();
@@ -100,7 +102,6 @@ class Player final : public Singleton<Player> {
   Ref<ParticleSystem> refleFireParticle;
   std::array<Ref<Object>, kPellets> shotgunFirePointTrans;
   Vec3 lastFirePoint = kZero;
-  SequenceHandle reloadSequence;
 
   PlayerMotionType playerMotionType = PlayerMotionType::None;
   bool isDie = false;
@@ -109,6 +110,13 @@ class Player final : public Singleton<Player> {
   bool firstGuide = false;       // the first tutorial waits for a zombie under the crosshair
 
  private:
+  // A part of the ragdoll, with its place in the bind pose.
+  struct BodyPart {
+    Ref<RigidBody> body;
+    Vec3 position;
+    Quat rotation;
+  };
+
   void OnBecameInstance() override;
   void Update() override;
   void OnClipEvent(std::string_view name) override;
@@ -118,19 +126,21 @@ class Player final : public Singleton<Player> {
 
   void InitWeapons();
   void HideWeapons();
+  void ShowGun(game::GunType gt);
   void MountHeavyGun();
   void FreeArms();
   void UpdateGunRates();
   Ref<GunBase> GunInHand() const;
-  void SetRagdoll(bool limp);
+  void GoLimp();
   void StandUp();
   Sequence BlendAimWeight(float target);
 
   std::vector<PlayerWeaponInfo> allWeaponInfo;
   std::map<std::string, PlayerWeaponInfo> weaponDic;
   std::vector<Ref<MeshRenderer>> meshRenderers;
-  std::vector<Ref<RigidBody>> ragdoll;
+  std::vector<BodyPart> ragdoll;
   SequenceHandle weightSequence;
+  SequenceHandle reloadSequence;
 };
 
 }  // namespace game

@@ -17,6 +17,9 @@ struct RuntimeAnimatorControllerInfo {
 // The player's animator. Layer 0 has the arms' states; the walk and the run are layers over it.
 class PlayerMotionControl final : public Component {
  public:
+  static constexpr float kFade = 0.2F;        // seconds, between most states
+  static constexpr float kWalkWeight = 0.5F;  // of the walking layer in full stride
+
   struct StateInfo {
     bool IsName(std::string_view state) const { return name == state; }
     bool IsReload() const { return IsName("reload") || IsName("reload_walk"); }

@@ -35,7 +35,6 @@ class PlayerMoveControl final : public Component {
   std::deque<PlayerMoveInfo> _playerMoveInfoList;  // the points after the current one
   float _delayTime = 0;
   Vec3 _targetPosition = kZero;
-  Vec3 _direction = kZero;
   bool first = false;  // the level opens in mid-stride
 };
 
