@@ -1,8 +1,9 @@
+#include "game/combat/player/Player.h"
+
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "game/combat/camera/CameraSetting.h"
-#include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerMotionControl.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/texts/Texts.h"
@@ -34,7 +35,7 @@ void Player::OnDie() {
 void Player::GoLimp() {
   playerMotionControl->AnimatorEnable(false);
   for (const BodyPart& part : ragdoll) part.body->SetKinematic(false);
-  Run(ZombieMgr::Ins()->DelayFlowBlood(Owner(), PelvisPoint, true));
+  ZombieMgr::Ins()->DelayFlowBlood(Owner(), PelvisPoint, true);
   playerMotionControl->SetAbunatirControllerNull();
 }
 
@@ -61,7 +62,8 @@ void Player::AddHP(int value) {
 }
 
 void Player::EatSelf() {
-  Instantiate("Effects/Feeding", PelvisPoint->Position(), kNoRotation, Owner())->DestroyAfter(kFeedingSeconds);
+  Instantiate(ZombieMgr::Ins()->feedingEffect, PelvisPoint->Position(), kNoRotation, Owner())
+      ->DestroyAfter(kFeedingSeconds);
 }
 
 }  // namespace game
