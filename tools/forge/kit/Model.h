@@ -18,6 +18,7 @@ struct Material {
   bool transparent = false;  // alpha is opacity, not the lack of glow
   bool twoSided = false;
   std::string textureUri;  // relative to the model: refer to this PNG instead of storing `texture`
+  float metal = 0;         // mirrors the sky in `color`, and keeps only the light and dark of the paint
 };
 
 struct Part {

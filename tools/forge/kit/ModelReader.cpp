@@ -80,7 +80,8 @@ class GlbReader {
                       .color = FromLinear(color, color.a),
                       .shine = entry.at("extras").at("shine"),
                       .transparent = entry.at("alphaMode") == "BLEND",
-                      .twoSided = entry.at("doubleSided")};
+                      .twoSided = entry.at("doubleSided"),
+                      .metal = entry.at("extras").value("metal", 0.0F)};
     if (surface.contains("baseColorTexture")) {
       const Json& texture = Entry("textures", surface["baseColorTexture"].at("index"));
       const Json& image = Entry("images", texture.at("source"));

@@ -145,11 +145,12 @@ class GlbWriter {
                  {"metallicFactor", 0},
                  {"roughnessFactor", 1 - 0.7F * material.shine}};
     if (material.texture || !material.textureUri.empty()) surface["baseColorTexture"]["index"] = AddTexture(material);
-    return materials[material.name] = Append("materials", {{"name", material.name},
-                                                           {"pbrMetallicRoughness", surface},
-                                                           {"alphaMode", material.transparent ? "BLEND" : "OPAQUE"},
-                                                           {"doubleSided", material.twoSided},
-                                                           {"extras", {{"shine", material.shine}}}});
+    return materials[material.name] =
+               Append("materials", {{"name", material.name},
+                                    {"pbrMetallicRoughness", surface},
+                                    {"alphaMode", material.transparent ? "BLEND" : "OPAQUE"},
+                                    {"doubleSided", material.twoSided},
+                                    {"extras", {{"shine", material.shine}, {"metal", material.metal}}}});
   }
 
   std::optional<int> AddMesh(const std::string& name, const std::vector<Part>& parts, bool skinned) {

@@ -50,7 +50,7 @@ Gun Benelli() {
   gun.Block(Metal, {0, 116}, {36, 130}, 26);
   gun.RingSight({16, 142}, 15);
   gun.Add(Trim, Row(Cylinder(9, 56, 6).Move({-29, 54, 50}), 5, {0, 0, 22}));
-  gun.Add(Metal, BoxBetween({-40, 68, 36}, {-20, 98, 152}));
+  gun.Add(Metal, BoxBetween({-39, 66, 36}, {-20, 84, 152}));
   gun.Pins({{0, 70}, {70, 62}}, 46);
   gun.EjectionPort({125, 98}, 46);
   gun.Muzzle({700, 100}, 12);

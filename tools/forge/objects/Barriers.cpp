@@ -109,8 +109,8 @@ Node Stage() {
   stage += Lathe({{68, 0}, {66, 0}}, 40).Paint(Glowing(kSignalOrange)) +
            Lathe({{66, 0}, {40, 0}, {0, 0}}, 40).Paint(kGunmetal);
   stage += Around(Wrapped(Quad({22, 2.4}).Move({0, -5.5, 0}), 76.4F).Paint(Glowing(kSignalOrange)), 12);
-  stage += Around(Grid({0.8, 40}, 1, 1).Move({0, 0.1, 45}).Paint(kIron), 12) +
-           Lathe({{25, 0.1}, {24, 0.1}}, 24).Paint(kIron);
+  stage += Around(Grid({1.4, 40}, 1, 1).Move({0, 0.3, 45}).Paint(kIron), 12) +
+           Lathe({{25, 0.3}, {23.5, 0.3}}, 24).Paint(kIron);
   return Piece("Stage", stage.Scale(0.01F));
 }
 

@@ -6,7 +6,8 @@ namespace forge {
 namespace {
 
 constexpr float kScopeAxis = 160;
-constexpr float kFlatShade = 0.86F;  // leaves the bevels lighter, like worn edges
+constexpr float kUndersideShade = 0.78F;
+constexpr float kFlatShade = 0.9F;  // leaves the bevels lighter, like worn edges
 
 Vec3 Side(Vec2 place, float x = 0) { return {x, place.y, place.x}; }
 
@@ -18,11 +19,12 @@ Mesh Disc(float radius) { return Polygon(Oval(Vec2(radius), 8)); }
 
 void Gun::Add(Finish finish, Mesh part) {
   // The vertices' own shade keeps the parts apart when the whole gun is gilded.
-  const float shade = finish == Recess ? 0.35F : finish == Metal ? 0.88F : 1;
+  const float shade = finish == Recess ? 0.35F : finish == Metal ? 0.94F : 1;
   part.Paint([&](const Vertex& vertex) {
     const float sideways = std::abs(vertex.normal.x);
     return Shade(kWhite, shade * (sideways > 0.4F && sideways < 0.9F ? 1 : kFlatShade));
   });
+  if (finish != Lens) part.Gradient(kUndersideShade);
   mesh += part.MapUv([&](const Vertex& vertex) { return SkinUv(finish, vertex.position); });
 }
 
@@ -35,7 +37,7 @@ void Gun::Block(Finish finish, Vec2 corner, Vec2 opposite, float width) {
 }
 
 void Gun::Pipe(Finish finish, float y, const std::vector<Vec2>& profile) {
-  Add(finish, Turned(profile, 8).Move(kUp * y));
+  Add(finish, Turned(profile, 10).Move(kUp * y));
 }
 
 void Gun::Marks(Finish finish, const Outline& outline, float width, int count, Vec2 step) {
@@ -125,7 +127,7 @@ void Gun::BoltAction() {
 void Gun::EjectionPort(Vec2 middle, float width) {
   shellPoint = Side(middle, width / 2);
   Add(Recess, Box({3, 17, 66}).Move(shellPoint));
-  Add(Trim, Box({5, 9, 44}).Move(shellPoint + kForward * 6.0F));
+  Add(Trim, Box({5, 11, 56}).Move(shellPoint + kForward * 2.0F));
 }
 
 void Gun::Muzzle(Vec2 place, float radius) {

@@ -18,6 +18,8 @@ inline const Material kMatt{"Paint"};
 inline const Material kEnamel{.name = "Enamel", .shine = 0.35F};
 inline const Material kPolished{.name = "Polished", .shine = 0.9F};
 
+inline Material BareMetal(Color tint) { return {.name = "BareMetal", .color = tint, .shine = 0.9F, .metal = 1}; }
+
 // A node of one mesh, its creases darkened to suit its size.
 Node Piece(std::string name, Mesh mesh, const Material& material = kEnamel);
 // Moves the origin of a childless node without moving its shape.

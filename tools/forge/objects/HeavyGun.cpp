@@ -1,17 +1,20 @@
 #include "objects/Objects.h"
 
-// Drawn in millimetres; the head about its pivot.
+// Drawn in millimetres; the head about the top of its post.
 namespace forge {
 namespace {
 
-constexpr Vec3 kPivot{0, 1.2, 0.8};
+constexpr Vec3 kPost{0, 1.21, 0.8};
+// The camera swings about the gunner's feet. Turning above them, not on the post, keeps the gun under the crosshair.
+constexpr Vec3 kPivot{0, kPost.y, 0.1};
+constexpr Vec3 kToPost = kPost - kPivot;
 
 Mesh Mount() {
   Mesh leg = Beam({0, 620, 40}, {0, 30, 600}, {60, 70}, 10).Paint(kOlive);
   leg += Beam({0, 300, 0}, {0, 310, 340}, {30, 30}).Paint(kIron) + Cone(90, 60, 36, 8).Move({0, 0, 600}).Paint(kIron);
   Mesh mount =
       Around(leg, 3) + Lathe({{0, 260}, {44, 260}, {44, 540}, {90, 560}, {90, 680}, {52, 700}}).Paint(kDarkOlive);
-  mount += Lathe({{40, 690}, {40, 980}, {100, 1000}, {100, 1040}, {0, 1040}}).Paint(kGunmetal);
+  mount += Lathe({{40, 690}, {40, 980}, {100, 1000}, {100, 1040}, {0, 1050}}).Paint(kGunmetal);
   return mount;
 }
 
@@ -20,8 +23,8 @@ Mesh Shield() {
       Extrude({{130, -300}, {130, 30}, {190, 85}, {400, 85}, {490, 0}, {490, -220}, {400, -300}}, 22, 7).Paint(kOlive);
   shield += Around(Stripes({230, 34}, 7, kSignalYellow, kSoot).Move({0, 0, -12}), 2).Move({295, 48, 0});
   shield += Row(Row(Box({14, 14, 34}, 4).Move({170, 4, 0}).Paint(kSteel), 4, {92, 0, 0}), 2, {0, -220, 0});
-  shield += Beam({30, -70, -20}, {420, -70, -20}, {22, 40}).Paint(kDarkOlive);
-  return shield.Turn({0, 12, 0}).Move({0, 0, 260}).Mirror();
+  shield += Beam({10, -70, -20}, {420, -70, -20}, {22, 40}).Paint(kDarkOlive);
+  return shield.Turn({0, 12, 0}).Move({20, -22, 260}).Mirror();
 }
 
 Mesh AmmunitionFeed() {
@@ -36,10 +39,10 @@ Mesh AmmunitionFeed() {
 
 Mesh Receiver() {
   Mesh body =
-      ExtrudeSide({{-330, -80}, {-330, 10}, {-280, 46}, {130, 46}, {170, 20}, {170, -80}}, 170, 18).Paint(kGunmetal);
-  body += BoxBetween({-58, 40, -230}, {58, 60, 60}, 8).Paint(kOlive);
-  body += Row(Box({84, 6, 14}).Move({0, 61, -200}).Paint(kDarkOlive), 6, {0, 0, 44});
-  body += Turned({{160, 88}, {330, 88}, {360, 72}}, 12).Paint(kIron);
+      ExtrudeSide({{-330, -80}, {-330, 10}, {-290, 34}, {60, 22}, {170, 0}, {170, -80}}, 170, 18).Paint(kGunmetal);
+  body += BoxBetween({-58, 20, -270}, {58, 42, -70}, 8).Paint(kOlive);
+  body += Row(Box({84, 6, 14}).Move({0, 43, -240}).Paint(kDarkOlive), 4, {0, 0, 46});
+  body += Turned({{60, 30}, {170, 52}, {340, 52}}, 12).Paint(kIron);
   body += Turned({{-200, 40}, {-180, 52}, {100, 52}, {120, 40}}).Move({-125, -30, 0}).Paint(kIron);
   body += Turned({{-120, 54}, {-90, 54}}).Move({-125, -30, 0}).Paint(kSignalOrange);
   body += BoxBetween({-105, -170, -70}, {105, -60, 70}, 14).Paint(kDarkOlive);
@@ -51,10 +54,10 @@ Mesh Receiver() {
 }
 
 Mesh Barrels() {
-  Mesh barrel = Turned({{340, 16}, {960, 14}, {965, 18}, {1020, 18}}, 8).Paint(kSteel);
-  barrel += Turned({{1000, 11}, {1021, 11}}, 6).Paint(kSoot);
-  Mesh barrels = Around(barrel.Move({0, 48, 0}), 6, kForward) + Turned({{340, 24}, {940, 24}}, 6).Paint(kSoot);
-  for (const float z : {520.0F, 730.0F, 910.0F}) barrels += Turned({{z, 72}, {z + 34, 72}}, 12).Paint(kIron);
+  Mesh barrel = Turned({{190, 17}, {1040, 16}, {1045, 21}, {1120, 21}}, 8).Paint(Shade(kSteel, 0.72F));
+  barrel += Turned({{1100, 13}, {1121, 13}}, 6).Paint(kSoot);
+  Mesh barrels = Around(barrel.Move({0, 62, 0}), 6, kForward) + Turned({{340, 34}, {1000, 34}}, 6).Paint(kSoot);
+  for (const float z : {240.0F, 620.0F, 980.0F}) barrels += Turned({{z, 70}, {z + 34, 70}}, 12).Paint(kIron);
   return barrels;
 }
 
@@ -62,12 +65,12 @@ Mesh Barrels() {
 
 Node HeavyGun() {
   Node gun{"prop_3004"};
-  gun.Add(Piece("Mount", Mount().Scale(kMillimetre).Move(Flat(kPivot))));
-  Node& head = gun.Add(Piece("Head", (Receiver() + Shield() + AmmunitionFeed()).Scale(kMillimetre)));
+  gun.Add(Piece("Mount", Mount().Scale(kMillimetre).Move(Flat(kPost))));
+  Node& head = gun.Add(Piece("Head", (Receiver() + Shield() + AmmunitionFeed()).Scale(kMillimetre).Move(kToPost)));
   head.position = kPivot;
-  head.Add(Piece("Barrels", Barrels().Scale(kMillimetre)));
-  head.Add({.name = "FirePoint", .position = {0, 0, 1.03}});
-  head.Add({.name = "ShellPoint", .position = {-0.1, 0.04, 0}, .rotation = Euler(-35, -90, 0)});
+  head.Add(Piece("Barrels", Barrels().Scale(kMillimetre))).position = kToPost;
+  head.Add({.name = "FirePoint", .position = kToPost + Vec3(0, 0, 1.13)});
+  head.Add({.name = "ShellPoint", .position = kToPost + Vec3(-0.1, 0.02, 0), .rotation = Euler(-35, -90, 0)});
   return gun;
 }
 

@@ -80,18 +80,28 @@ Mesh Doorway() {
     frame.emplace_back(110, corner.y, corner.x);
   frame.push_back(frame.front());
   Mesh door = Sweep(Rectangle({12, 12}, 3), frame, kRight).Paint(kDarkOlive);
-  door += BoxBetween({100, 198, kDoorBack}, {109, 220, kDoorFront}).Paint(kLining);
+  door += BoxBetween({92, 200, kDoorBack}, {98, 220, kDoorFront}).Paint(kLining);
   door += Stripes({215, 14}, 16, kSignalYellow, kSoot).Turn({90, 90, 0}).Move({98, 1, -12});
   door += Stripes({150, 7}, 18, kSignalYellow, kSoot).Turn({0, 90, 90}).Move({103.5, 100, kDoorBack});
   door += Tube({{106, 105, -130}, {106, 110, -123}, {106, 160, -123}, {106, 165, -130}}, 1.5F).Paint(kSignalOrange);
   door += BoxBetween({112, 4, -250}, {119, 200, kDoorBack - 8}, 3).Paint(Shade(kHull, 1.1F));
   door += BoxBetween({118, 116, -232}, {120, 180, -160}, 1).Paint(kGlass);
-  return door + StarSign().Scale(62).Turn({0, -90, 0}).Move({120, 60, -196}).Paint(kChalk);
+  return door + StarSign().Scale(56).Turn({0, -94, 0}).Move({111, 48, 168}).Paint(kChalk);
 }
 
 Mesh Skid() {
   Mesh skid = Tube({{128, -59, -190}, {128, -59, 190}, {128, -52, 225}, {128, -30, 250}}, 6);
   return (skid + Row(Tube({{70, -22, -130}, {116, -30, -130}, {128, -58, -130}}, 5), 2, {0, 0, 250})).Paint(kIron);
+}
+
+// It shows in the corner of the player's view when they look down.
+Mesh RocketPod() {
+  Mesh pod = Turned({{-250, 14}, {-228, 22}, {-112, 22}, {-100, 19}}, 12).Paint(kHull);
+  pod += Row(Turned({{-210, 22.8}, {-202, 22.8}}, 12).Paint(kIron), 2, {0, 0, 62}) +
+         Turned({{-126, 22.6}, {-117, 22.6}}, 12).Paint(kSignalYellow);
+  pod += Around(Turned({{-101, 5}, {-93, 4.5}, {-83, 0.5}}, 6).Move({0, 12, 0}).Paint(kSignalRed), 6, kForward);
+  pod += Beam({-62, 26, -178}, {0, 20, -178}, {52, 9}, 3).Paint(kDarkOlive);
+  return pod.Move({176, 52, -16});
 }
 
 Mesh EngineAndTail() {
@@ -120,7 +130,8 @@ Mesh Blades(float length, float width, int count) {
 }  // namespace
 
 Node Helicopter() {
-  Node craft = Piece("Helicopter", Placed(Fuselage() + Cabin() + EngineAndTail() + (Doorway() + Skid()).Mirror()));
+  Node craft =
+      Piece("Helicopter", Placed(Fuselage() + Cabin() + EngineAndTail() + (Doorway() + Skid() + RocketPod()).Mirror()));
   craft.Add(Piece("Rotor", Blades(560, 36, 4))).position = Placed(kMast);
   craft.Add(Piece("TailRotor", Blades(95, 16, 3).Turn({90, 0, 0}))).position = Placed(kTailHub);
   return craft;

@@ -21,7 +21,9 @@ struct Item {
 };
 using Items = std::vector<Item>;
 
-Document Table(const std::string& name) { return Document::Parse(ReadFile(Path(VARNHOLT_TABLES) / (name + ".json")), name); }
+Document Table(const std::string& name) {
+  return Document::Parse(ReadFile(Path(VARNHOLT_TABLES) / (name + ".json")), name);
+}
 
 std::string Cell(const Value& rows, const std::string& key, const std::string& id, const std::string& column) {
   for (const Value& row : rows.Items()) {
@@ -41,7 +43,7 @@ std::vector<std::vector<std::string>> Entries(const Value& pack, const std::stri
 
 Item GunIn(const std::string& skinName) {
   for (const GunSkin& skin : GunSkins()) {
-    if (skin.Name() == skinName) return {Weapon(skin), {8, -78, -14}};
+    if (skin.Name() == skinName) return {Weapon(skin), {8, -78, -10}};
   }
   Fail("no skin is called {}", skinName);
 }
@@ -57,11 +59,13 @@ Items Guns(const Value& pack) {
 }
 
 Item Prop(const std::string& id) {
-  for (const Node& prop : HandProps()) {
+  static const std::vector<Node> props = HandProps();
+  for (const Node& prop : props) {
     if (prop.name != "prop_" + id) continue;
     const Vec3 extent = Merged(prop).Measure().Extent();
     if (extent.z > 3 * extent.y) return {prop, {10, -52, -48}};
-    return {prop, extent.y > 3 * extent.x ? Vec3(30, 0, 36) : Vec3(18, -32, 6)};
+    if (extent.y > 3 * extent.x) return {prop, {30, 0, 36}};
+    return {prop, {18, extent.x > 2 * extent.z ? -24 : -112, 6}};
   }
   Fail("prop {} cannot be pictured in a pack", id);
 }
@@ -69,7 +73,8 @@ Item Prop(const std::string& id) {
 Items Money(const Value& pack) {
   const auto amount = [&](const char* column) { return pack.Find(column) ? pack.At(column).Int() : 0; };
   Items money;
-  if (amount("gold") > 0) money.push_back({GoldOffer(std::clamp(amount("gold") / kGoldPerGrade + 1, 1, 5)), kOfferAngles});
+  if (amount("gold") > 0)
+    money.push_back({GoldOffer(std::clamp(amount("gold") / kGoldPerGrade + 1, 1, 5)), kOfferAngles});
   if (amount("diamond") > 0)
     money.push_back({DiamondOffer(std::clamp(amount("diamond") / kDiamondsPerGrade + 1, 1, 5)), kOfferAngles});
   if (amount("key") > 0) money.push_back({Key(), {10, 20, 25}});
@@ -93,9 +98,9 @@ Image PackPicture(const Value& pack) {
   }
   Image picture(kPackSize * kDensity);
   if (const Items guns = Guns(pack); !guns.empty()) {
-    DrawSpread(picture, guns, {150, 82}, {14, 34}, guns.size() == 1 ? Size(296, 160) : Size(264, 96));
+    DrawSpread(picture, guns, {150, 86}, {16, 38}, guns.size() == 1 ? Size(296, 160) : Size(264, 94));
     props.insert(props.end(), money.begin(), money.end());
-    DrawSpread(picture, props, {150, 176}, {68, 0}, {84, 84});
+    DrawSpread(picture, props, {160, 180}, {64, 0}, {78, 78});
   } else if (propCount >= kPropsThatLead) {
     DrawSpread(picture, props, {150, 84}, {84, 0}, {126, 150});
     DrawSpread(picture, money, {150, 174}, {84, 0}, {106, 88});
@@ -111,7 +116,8 @@ Image PackPicture(const Value& pack) {
 void WritePacks(const Path& folder) {
   const Document store = Table("Store");
   const std::vector<Value> packs = store.Root().At("storeInfoPacks").Items();
-  ParallelFor(int(packs.size()), [&](int i) { WriteSprite(folder, "pack_" + packs[i].At("id").Text(), PackPicture(packs[i])); });
+  ParallelFor(int(packs.size()),
+              [&](int i) { WriteSprite(folder, "pack_" + packs[i].At("id").Text(), PackPicture(packs[i])); });
 }
 
 }  // namespace forge

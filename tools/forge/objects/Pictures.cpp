@@ -6,16 +6,24 @@ namespace forge {
 namespace {
 
 constexpr Size kWeaponIconSize{200, 80}, kSkinIconSize{200, 120};
-constexpr float kLineWidth = 2.5F;  // pixels
-constexpr Lighting kLighting{.sunStrength = 1.25F, .shadowStrength = 0.6F, .sky = Hex(0xd0d8e8), .ground = Hex(0x988c88)};
+constexpr float kLineWidth = 2.4F;  // pixels
+constexpr Lighting kLighting{
+    .sunStrength = 1.25F, .shadowStrength = 0.6F, .sky = Hex(0xd0d8e8), .ground = Hex(0x988c88)};
 
 Image Outlined(const Image& picture, Color line) {
-  const Outline ring = Oval(kLineWidth / Vec2(picture.size), 12);
-  Image outlined(picture.size, [&](Vec2 uv) {
-    float cover = 0;
-    for (const Vec2& offset : ring) cover = std::max(cover, picture.Sample(uv + offset).a);
-    return line.WithAlpha(line.a * cover);
-  });
+  const Outline ring = Oval(Vec2(kLineWidth), 12);
+  Image outlined(picture.size, line.WithAlpha(0));
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      const float cover = picture.At(x, y).a;
+      if (cover == 0) continue;
+      for (const Vec2& offset : ring) {
+        const Size place = glm::clamp(Size(Vec2(x, y) + offset + 0.5F), Size(0), picture.size - 1);
+        float& alpha = outlined.At(place.x, place.y).a;
+        alpha = std::max(alpha, cover);
+      }
+    }
+  }
   outlined.Draw(picture, {});
   return outlined;
 }
@@ -45,13 +53,15 @@ void WriteSprite(const Path& folder, const std::string& name, const Image& pictu
 }
 
 void WriteWeaponIcons(const Path& folder, const Node& weapon) {
-  const auto icon = [&](Color line, float gamma) { return Brightened(Cutout(weapon, kWeaponIconSize, {4, -90, 0}, line), gamma); };
+  const auto icon = [&](Color line, float gamma) {
+    return Brightened(Cutout(weapon, kWeaponIconSize, {4, -90, 0}, line), gamma);
+  };
   WriteSprite(folder, weapon.name, icon(Hex(0x08090c), 0.8F));
   WriteSprite(folder, weapon.name + "_light", icon(Hex(0xffc878), 0.7F));
 }
 
 void WriteSkinIcon(const Path& folder, const GunSkin& skin, const Node& weapon) {
-  WriteSprite(folder, skin.Name(), Brightened(Cutout(weapon, kSkinIconSize, {8, -72, -20}, Hex(0x08090c)), 0.88F));
+  WriteSprite(folder, skin.Name(), Brightened(Cutout(weapon, kSkinIconSize, {8, -72, -20}, Hex(0x08090c)), 0.82F));
 }
 
 }  // namespace forge

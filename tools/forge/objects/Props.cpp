@@ -50,7 +50,8 @@ Mesh LauncherTube() {
   tube += Turned({{-350, 34}, {-335, 47}, {-40, 47}, {-20, 34}}, 12).Paint(kTimber);
   for (const float z : {-320.0F, -190.0F, -70.0F}) tube += Turned({{z, 50}, {z + 16, 50}}, 12).Paint(kIron);
   tube += Turned({{290, 33}, {320, 33}}, 12).Paint(kSignalOrange);
-  tube += Polygon(Oval({46, 46}, 12)).Move({0, 0, -501}).Paint(kSoot);
+  tube += Polygon(Oval({48, 48}, 12)).Move({0, 0, -501}).Paint(kIron) +
+          Polygon(Oval({26, 26}, 12)).Move({0, 0, -502}).Paint(kSoot);
   return tube.Move({0, 130, 0});
 }
 
@@ -134,17 +135,16 @@ std::vector<Node> HandProps() {
 }
 
 Node Shell() {
-  const Mesh shell = Turned({{-50, 15}, {-45, 15}, {-43, 12}, {-39, 15}, {26, 14}, {35, 9}, {50, 9}}, 6).Paint(kBrass);
-  return Small("Shell", shell);
+  const Mesh shell = Turned({{-50, 15}, {-45, 15}, {-43, 12}, {-39, 15}, {26, 14}, {35, 9}, {50, 9}}, 6);
+  return Piece("Shell", Mesh(shell).Scale(kMillimetre), BareMetal(kBrass));
 }
 
 Node Bullet() {
-  Mesh bullet =
-      Lathe({{0, -60}, {11, -60}, {15, -44}, {15, -30}, {13.5, -28}, {15, -26}, {15, 0}, {13, 20}, {9, 38}}, 20, 30);
-  bullet.Paint(kCopper) += Lathe({{9, 38}, {5, 51}, {0, 60}}, 20).Paint(kSteel);
-  bullet +=
-      Around(Wrapped(Polygon({{-3, -24}, {-1.5, -24}, {3, -1}, {1.5, -1}}), 15.2F).Paint(Shade(kCopper, 0.6F)), 6);
-  return Piece("Bullet", bullet.Scale(kMillimetre), kPolished);
+  Mesh bullet = Lathe(
+      {{0, -60}, {11, -60}, {15, -44}, {15, -30}, {13.5, -28}, {15, -26}, {15, 0}, {13, 20}, {9, 38}, {5, 51}, {0, 60}},
+      24, 30);
+  bullet += Around(Wrapped(Polygon({{-3, -24}, {-1.5, -24}, {3, -1}, {1.5, -1}}), 15.2F).Paint(kSoot), 6);
+  return Piece("Bullet", bullet.Scale(kMillimetre), BareMetal(Hex(0xe89450)));
 }
 
 }  // namespace forge

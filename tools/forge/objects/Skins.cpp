@@ -92,7 +92,7 @@ Pattern Nebula() {
 }  // namespace
 
 std::vector<GunSkin> GunSkins() {
-  const Pattern black = Plain(0x383c45), blued = Plain(0x5b6472), gold = Fade(0xffdc5c, 0xeba41e, 260);
+  const Pattern black = Plain(0x4e5461), blued = Plain(0x727e90), gold = Fade(0xffdc5c, 0xeba41e, 260);
   const Color gilt = Hex(0xf5bf3a), pink = Glowing(Hex(0xff3fc0)), cyan = Glowing(Hex(0x30e8ff));
   const Color acid = Glowing(Hex(0x9cff2e), 0.7F);
   const Pattern desert = Camouflage({0xdcc08c, 0xb48c58, 0xf0e2bc, 0x7c5a3a});
@@ -105,19 +105,19 @@ std::vector<GunSkin> GunSkins() {
   const Pattern hazard = Chevrons(Plain(0xffc81e), Hex(0x202126), 64, 0.25F);
   const Pattern crimson = Fade(0xe82430, 0x9c1020, 420), scales = Scales(acid, 0x1f5c30);
   return {
-      {"mp5", "standard", black, blued, Plain(0x4a515c)},
+      {"mp5", "standard", black, blued, Plain(0x5c6574)},
       {"mp5", "desert", desert, desert, Plain(0x9a7c50), Hex(0x50483e)},
       {"mp5", "neon", Chevrons(Plain(0x34206a), pink, 62, 0.1F), Chevrons(Plain(0x262058), cyan, 110, 0.07F),
        Fade(0xff3fc0, 0x30c8ff, 300), Hex(0x3a3070), cyan},
       {"mp5", "hazard", hazard, Plain(0xffc020), hazard, Hex(0x30323a), Hex(0xe83420)},
-      {"benelli", "standard", black, Plain(0x707a88), blued},
+      {"benelli", "standard", black, Plain(0x8e99a8), blued},
       {"benelli", "crimson", Chevrons(crimson, Hex(0x22181c), 120, 0.09F), crimson, crimson, Hex(0x30303a)},
       {"benelli", "gold", gold, gold, gold, Hex(0xd89a22), Hex(0xfff0a0)},
       {"benelli", "woodland", woodland, woodland, Plain(0x55653a)},
       {"m416", "standard", Plain(0xb89c6c), blued, Plain(0xa08860)},
       {"m416", "glacier", ice, ice, Plain(0xe4f6ff), Hex(0x4a76a4), cyan},
       {"m416", "tiger", Tiger(), Tiger(), black, Hex(0x30303a), gilt},
-      {"ak47", "standard", Wood(0xcc7634, 0x7e3a1a), blued, Plain(0x4a515c)},
+      {"ak47", "standard", Wood(0xcc7634, 0x7e3a1a), blued, Plain(0x5c6574)},
       {"ak47", "jungle", jungle, Plain(0x4a5c3c), jungle},
       {"ak47", "inferno", Flames(50, 65), Flames(45, 60), Flames(-70, 110), Hex(0x3a2c30), Glowing(Hex(0xff7a14))},
       {"ak47_gold", "standard", Wood(0x8c3020, 0x401410), Scrolls(gold, 0xb87410), gold, gilt, Hex(0xfff0a0)},
@@ -126,7 +126,7 @@ std::vector<GunSkin> GunSkins() {
       {"kar98k", "royal", Scrolls(Plain(0x2440b0), 0xffd050), gold, gold, Hex(0xc89428), Hex(0xfff0a0)},
       {"kar98k", "ebony", Veined(Wood(0x3e3638, 0x1c181c), Hex(0xd8dce4), 150, 0.012F), Plain(0xd0d8e0), black,
        Hex(0xa8b2c0), gilt},
-      {"svd", "standard", Wood(0xb8562c, 0x6a2a16), blued, Plain(0x4a515c)},
+      {"svd", "standard", Wood(0xb8562c, 0x6a2a16), blued, Plain(0x5c6574)},
       {"svd", "urban", urban, urban, black},
       {"svd", "venom", scales, Plain(0x4a2c74), scales, Hex(0x302a44), acid},
       {"m24", "standard", Plain(0x66784a), blued, black},

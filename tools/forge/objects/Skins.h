@@ -14,7 +14,7 @@ using Pattern = std::function<Color(Vec2 place)>;
 struct GunSkin {
   std::string weapon, look;
   Pattern furniture, receiver, magazine;
-  Color metal = Hex(0x3f4550);
+  Color metal = Hex(0x565f6e);
   Color trim = Hex(0x9aa5b2);
 
   std::string Name() const { return weapon + "_" + look; }

@@ -41,6 +41,9 @@ Mesh ChestLid(Color wood) {
     lid += Beam({0, from.y, from.x}, {0, to.y, to.x}, {84, 3}, 1).Paint(Shade(wood, i % 2 == 0 ? 1 : 1.12F));
   }
   lid += (Arch(8, 2).Move({41, 0.2, 0}) + Arch(6, 1.6F).Move({18, 0.1, 0})).Paint(kFittings).Mirror();
+  lid += Row(Box({76, 1, 9.4}).Move({0, kRim - 0.3F, -20.4}).Paint(Shade(wood, 0.95F)), 5, {0, 0, 10.2});
+  lid += Row(Box({80, 2, 4}).Move({0, kRim, -27}), 2, {0, 0, 54}).Paint(kFittings);
+  lid += StarSign().Scale(26).Turn({-90, 0, 0}).Move({0, kRim - 1, 0}).Paint(kGold);
   return lid + Box({11, 12, 5}, 1.5).Move({0, 46, 30}).Paint(kGold);
 }
 
@@ -65,13 +68,18 @@ Mesh DiamondShape() {
 
 Mesh Heap(const Mesh& thing, Color filling, Vec3 size, int count) {
   constexpr float kGoldenAngle = 2.39996F;
-  Mesh heap = Lathe({{1, 0}, {0.7, 0.48}, {0.35, 0.84}, {0, 0.95}}, 10).Scale(size).Paint(filling);
+  Mesh heap = Lathe({{0.85, 0}, {0.65, 0.48}, {0.35, 0.84}, {0, 0.95}}, 10).Scale(size).Paint(filling);
   for (int i = 0; i < count; ++i) {
     const float out = std::sqrt(float(i) / float(count)), angle = float(i) * kGoldenAngle;
     const Vec3 place = Vec3(std::sin(angle) * out, 1 - out * out, std::cos(angle) * out) * size;
     const Vec3 tumble = Vec3(Noise({i, 0, 0}), Noise({i, 5, 0}), Noise({i, 9, 0})) * 56.0F - 28.0F;
-    heap += Mesh(thing).Turn(tumble + Vec3(out * 28, glm::degrees(angle), 0)).Move(place + kUp * 0.015F);
+    heap += Mesh(thing)
+                .Turn(tumble + Vec3(out * 28, glm::degrees(angle), 0))
+                .Move(place + kUp * 0.015F)
+                .Gradient(0.72F, 1.05F);
   }
+  BakeOcclusion(heap,
+                {.reach = 0.05F, .strength = 0.55F, .rays = 8, .shadow = Shade(filling, 0.6F), .frontsOnly = true});
   return heap;
 }
 
@@ -83,16 +91,16 @@ Node ChestOf(const Mesh& contents, Color wood) {
 }
 
 Node Chest() {
-  Mesh hoard = Heap(Cylinder(0.05F, 0.014F, 7).Paint(kGold), kDeepGold, {0.35, 0.13, 0.2}, 46);
+  Mesh hoard = Heap(Lathe({{0.052, 0}, {0.052, 0.014}, {0, 0.014}}, 7).Paint(kGold), kDeepGold, {0.35, 0.12, 0.2}, 60);
   hoard += DiamondShape().Scale(0.6F).Turn({20, 0, 25}).Move({0.17, 0.16, 0.04}).Mirror();
-  return ChestOf(hoard.Glow(0.35F), Hex(0x9a5428));
+  return ChestOf(hoard.Glow(0.2F), Hex(0x9a5428));
 }
 
 Node Key() {
   Mesh key = Torus(9, 2.8F, 12, 6).Turn({90, 0, 0}).Move({0, 13, 0});
   key += Lathe({{0, -25}, {2.4, -24}, {2.4, -3}, {4.4, -2}, {4.4, 0}, {2.4, 1}, {3.4, 4}}, 8);
   key += Extrude({{1, -23}, {11, -23}, {11, -19}, {7, -19}, {7, -16}, {11, -16}, {11, -12}, {1, -12}}, 3.4F, 0.7F);
-  return Piece("Key", key.Paint(Glowing(kGold, 0.3F)).Scale(kCentimetre), kPolished);
+  return Piece("Key", key.Glow(0.3F).Scale(kCentimetre), BareMetal(kGold));
 }
 
 Node Coin() { return {"Coin", {{CoinShape().Glow(0.3F), kPolished}}}; }
