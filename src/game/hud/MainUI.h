@@ -33,6 +33,9 @@ class WeaponCamera;
 class WeaponUI;
 struct Model;
 
+// Such a gun comes with its level, and is all that the player has there.
+inline bool IsIssuedGun(GunType type) { return type == GunType::Rocket || type == GunType::HeavyMachineGun; }
+
 // The heads-up display, and the root of the whole interface.
 class MainUI final : public Singleton<MainUI> {
  public:
@@ -48,7 +51,9 @@ class MainUI final : public Singleton<MainUI> {
   void ShowSectionInfo(int index);
   void FinishCameraRot();
   void UpdateZombieCount(const Model& model);
+  void ShowPausePanel();
   void BreakStar();
+  bool HasStar() const { return hasStar; }
   void ResetPlayerHit();
   // The game manager decides a run's one outcome; these only present it.
   void Failed(const std::string& failTxt, float time);
@@ -142,6 +147,8 @@ class MainUI final : public Singleton<MainUI> {
 
   void NoteGunType(GunType type);
   void ShowControls();
+  void HideSectionInfo();
+  static bool InTreasureScene();
   Sequence OpenFailPanel(std::string failTxt, float delay);
   Sequence OpenVictorPanel(float delay);
   Sequence GiveSkin(std::string gunID, std::string skinID, float delay);
@@ -178,6 +185,7 @@ class MainUI final : public Singleton<MainUI> {
   Ref<game::GuideShoot> GuideShoot;
 
   SequenceHandle pendingPanel;
+  SequenceHandle grenadeSlide;
   GunType LastGunType = GunType::Sniper;
   bool hasStar = false;  // the star for taking no damage is still whole
 };

@@ -70,6 +70,7 @@ class Player final : public Singleton<Player> {
   void UpdateClip(bool hasBullet, bool clickReloadBtn);
   // Runs a gun's reload in place of any other, until it ends or the hands are needed for something else.
   void StartReload(Sequence reload);
+  void StopReload() const { reloadSequence.Stop(); }
 
   // Health.
   void OnDie();

@@ -14,7 +14,7 @@ class PropSlot final : public Component {
   void ShowCount();
   // Only the props that are aimed have a selected look.
   void ShowSelected(bool selected);
-  void Highlight() { light->SetActive(true); }
+  void Highlight();
   void StopAttention();
 
   float Timer() const { return timer; }
@@ -33,7 +33,7 @@ class PropSlot final : public Component {
   Ref<Image> img;
   Ref<Text> countTxt;
   Ref<Image> countBack;
-  Ref<Text> countDownTxt;
+  Ref<Text> countDownTxt;  // optional
   Ref<Image> timerFill;
   std::string icon;  // with an "a" after it while selected
   float timer = 0;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/PerRun.h"
 #include "engine/framework/Scheduler.h"
-#include "engine/input/InputEvent.h"
 #include "engine/ui/Ui.h"
 #include "game/foundation/Types.h"
 
@@ -52,21 +50,25 @@ class PropUI final : public Component {
   void ReadKeys();
   void UpdateBatHint();
   void TakeProp(PropType pt);
-  void TakeGun(PropType pt);
+  void TakeGun();
+  void PointAt(PropSlot& slot);
 
-  bool Accepts(const PropSlot& slot) const;
-  void FinishGuide(const PropSlot& slot);
-  void Spend(PropSlot& slot);
+  // Whether a press of the prop's button counts now. One that does ends that prop's tutorial.
+  bool Admit(PropType pt);
+  void Spend(PropType pt);
+  void UseAtOnce(PropType pt);
   void ClickRocket();
   void PressThrowable(PropType pt);
   void ReleaseThrowable(PropType pt);
   void ClickBat();
   void ClickPainkiller();
+  void FinishPainkiller();
   void ClickUnlimited();
 
   std::vector<Ref<PropSlot>> slots;
   Ref<Object> brandishTips;  // a zombie is within the bat's reach
   Ref<Object> headshootBtn;
+  Ref<ClipPlayer> headshootAni2;
   Ref<Object> propGuideUI;
   PropType selected = PropType::None;
   PropType held = PropType::None;  // its button is down, and it flies at the release

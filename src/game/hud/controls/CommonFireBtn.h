@@ -17,6 +17,8 @@ class CommonFireBtn final : public Singleton<CommonFireBtn> {
 
  private:
   void OnBecameInstance() override;
+  void Update() override;
+  void OnDisable() override { fireDown = false; }  // hidden, it would never hear of the release
 };
 
 }  // namespace game

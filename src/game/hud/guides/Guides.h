@@ -10,6 +10,8 @@ class FirstGuidePanel final : public Component {
  public:
   void Describe(Fields& fields) override;
   void SetState(bool left);
+  // Its pictures fade at once; the words stay for so long.
+  void Dismiss(float seconds);
 
  private:
   Ref<Text> tipsDescriptionTxt;

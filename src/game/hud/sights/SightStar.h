@@ -18,7 +18,7 @@ class SightStar final : public Component {
  private:
   void OnCreate() override;
   void Update() override;
-  void OnDisable() override { SetSpread(0); }
+  void OnDisable() override;
   void SetSpread(float value);
 
   std::vector<Ref<Image>> SightStarItem;
