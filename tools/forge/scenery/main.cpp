@@ -59,7 +59,7 @@ std::string Navigation(const Survey& survey) {
 
 void MakeTown(const Path& folder) {
   Survey survey;
-  for (const District& district : {Suburb()}) {
+  for (const District& district : {Suburb(), OldTown(), Harbour(), Checkpoint()}) {
     std::vector<Lot> lots = LayOut(district);
     for (const Lot& lot : lots) {
       if (!lot.backdrop) survey.places[lot.name] = PlaceOf(lot, district.name);

@@ -2,6 +2,7 @@
 
 #include "scenery/props/Clutter.h"
 #include "scenery/props/Landmarks.h"
+#include "scenery/props/Nature.h"
 #include "scenery/props/Street.h"
 
 namespace forge {
@@ -55,14 +56,16 @@ void RazorWire(Stretch line) {
 
 void TankTrap(Site site) {
   const Site s = site.Turned(site.Roll(0, 120));
-  for (const float yaw : {0.0F, 120.0F, 240.0F}) s.Turned(yaw).Rod({0.7F, 0, 0}, {-0.7F, 1.15F, 0}, 0.15F, kRust.Shaded(0.6F));
+  for (const float yaw : {0.0F, 120.0F, 240.0F})
+    s.Turned(yaw).Rod({0.7F, 0, 0}, {-0.7F, 1.15F, 0}, 0.15F, kRust.Shaded(0.6F));
   s.Collider(kZero, {0.6F, 0.7F, 0.6F});
 }
 
 void Tent(Site s, Motif badge) {
   const Paint canvas = (badge == Motif::RedCross ? kCream : kOlive).On(Grain::Plaster);
   s.Block({0, 0, 3.5F}, {5, 2, 7}, canvas);
-  PitchedRoof(s.At({0, 2, 3.5F}), {5, 7}, 1.6F, {.wall = canvas, .roofing = canvas.Shaded(0.9F), .trim = canvas.Plain().Shaded(0.75F)});
+  PitchedRoof(s.At({0, 2, 3.5F}), {5, 7}, 1.6F,
+              {.wall = canvas, .roofing = canvas.Shaded(0.9F), .trim = canvas.Plain().Shaded(0.75F)});
   s.Face({{-0.9F, 0, -0.03F}, {0.9F, 0, -0.03F}, {0.15F, 2.1F, -0.03F}, {-0.15F, 2.1F, -0.03F}}, kOchre.Lit(0.85F));
   s.Decal(badge, {0, 2.7F, 0}, Vec2(0.9F), Cut::Round);
   s.Light({0, 1.2F, -1.2F}, 4.5F, kLamplight);
@@ -74,7 +77,8 @@ void Tent(Site s, Motif badge) {
 void CamouflageNet(Site s, Vec2 size) {
   s.Taper({0, 3.4F, 0}, {size.x, 1.1F, size.y}, size * 0.3F, kCamouflage.Shaded(0.85F));
   for (const float x : {-0.48F, 0.48F}) {
-    for (const float z : {-0.48F, 0.48F}) s.Rod({x * size.x, 0, z * size.y}, {x * size.x, 3.5F, z * size.y}, 0.11F, kBark);
+    for (const float z : {-0.48F, 0.48F})
+      s.Rod({x * size.x, 0, z * size.y}, {x * size.x, 3.5F, z * size.y}, 0.11F, kBark);
   }
 }
 
@@ -96,7 +100,8 @@ void GuardHut(Site s) {
 void BoomGate(Site s) {
   s.Block(kZero, {0.5F, 1.1F, 0.5F}, kYellow);
   const Site boom = s.Up(1).Tilted(0, s.Roll(35, 60));
-  for (int band = 0; band < 7; ++band) boom.Box({float(band) * 0.8F, 0, 0}, {0.8F, 0.16F, 0.1F}, band % 2 == 0 ? kRed : kChalk);
+  for (int band = 0; band < 7; ++band)
+    boom.Box({float(band) * 0.8F, 0, 0}, {0.8F, 0.16F, 0.1F}, band % 2 == 0 ? kRed : kChalk);
 }
 
 void Bunker(Site s, float width, std::string_view sign) {
@@ -126,7 +131,8 @@ void RoundHut(Site s, float width, float depth, Motif door) {
   for (const Site& side : {s, s.At(0, depth, 180)}) side.Face(end, kKhaki.On(Grain::Corrugated));
   const Vec2 leaf = door == Motif::SteelDoor ? Vec2(1.2F, 2.3F) : Vec2(0.52F, 0.27F) * width;
   s.Decal(door, {0, leaf.y / 2, 0}, leaf);
-  for (const float side : {-1.0F, 1.0F}) s.Decal(Motif::FactoryLit, {side * (leaf.x / 2 + 1.2F), 1.6F, 0}, {1.2F, 0.9F});
+  for (const float side : {-1.0F, 1.0F})
+    s.Decal(Motif::FactoryLit, {side * (leaf.x / 2 + 1.2F), 1.6F, 0}, {1.2F, 0.9F});
   s.Light({0, 2, -1.5F}, 5, kLamplight);
   s.Collider({0, 0, depth / 2}, {width * 0.88F, width * 0.33F, depth});
 }
@@ -174,7 +180,9 @@ void Howitzer(Site s) {
     s.Rod({side * 0.4F, 0.7F, 0}, {side * 1.5F, 0.1F, 3.2F}, 0.22F, kOlive);
   }
   s.Taper({0, 0.6F, -0.3F}, {2, 1.2F, 0.15F}, {1.4F, 0.1F}, kCamouflage);
-  s.At({0, 0.9F, 0.8F}).Tilted(-62, 0).Lathe({{0, 0}, {0.25F, 0}, {0.22F, 1.8F}, {0.1F, 1.9F}, {0.1F, 4.8F}, {0, 4.8F}}, kOlive, 6);
+  s.At({0, 0.9F, 0.8F})
+      .Tilted(-62, 0)
+      .Lathe({{0, 0}, {0.25F, 0}, {0.22F, 1.8F}, {0.1F, 1.9F}, {0.1F, 4.8F}, {0, 4.8F}}, kOlive, 6);
   s.Collider(kZero, {2.4F, 1.3F, 1.4F});
 }
 
@@ -202,8 +210,16 @@ void Cot(Site site) {
 }
 
 void Crater(Site s) {
-  s.Add(Lathe({{2.6F, -0.05F}, {1.8F, 0.3F}, {1.2F, 0.05F}, {0, 0.04F}}, 9).Roughen(0.14F, 0.8F).Faceted(), kBark.Shaded(0.8F), 0.5F);
+  s.Add(Lathe({{2.6F, -0.05F}, {1.8F, 0.3F}, {1.2F, 0.05F}, {0, 0.04F}}, 9).Roughen(0.14F, 0.8F).Faceted(),
+        kBark.Shaded(0.8F), 0.5F);
   s.Smudge(4.5F, kMud.Shaded(0.7F));
+}
+
+void Wilds(Site s, float x0, float z0, float x1, float z1) {
+  const float area = (x1 - x0) * (z1 - z0);
+  Scatter(s, Drift, int(area / 60), x0, z0, x1, z1);
+  Scatter(s, Tuft, int(area / 8), x0, z0, x1, z1);
+  Scatter(s, Blood, int(area / 220), x0, z0, x1, z1);
 }
 
 void Ruts(Stretch line) {

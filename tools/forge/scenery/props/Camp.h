@@ -29,5 +29,7 @@ void Cot(Site s);
 void Crater(Site s);
 // Two muddy ruts.
 void Ruts(Stretch line);
+// Drifts, stones and dry grass over a rectangle.
+void Wilds(Site s, float x0, float z0, float x1, float z1);
 
 }  // namespace forge

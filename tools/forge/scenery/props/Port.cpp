@@ -13,13 +13,15 @@ void Container(Site s) {
   s.Near().Walls({0, kContainer.y - 0.14F, 0}, {kContainer.x + 0.05F, 0.14F, kContainer.z + 0.05F}, paint.Shaded(0.7F));
   s.Decal(Motif::ContainerEnd, {0, kContainer.y / 2, -kContainer.z / 2}, Vec2(kContainer), Cut::Square, paint);
   if (s.Chance(0.7F)) return;
-  for (const float side : {-1.0F, 1.0F}) s.Near().At(side * kContainer.x / 2, 0, -side * 90).Sign("NORDLINE", {0, 1.5F, 0}, 3.6F);
+  for (const float side : {-1.0F, 1.0F})
+    s.Near().At(side * kContainer.x / 2, 0, -side * 90).Sign("NORDLINE", {0, 1.5F, 0}, 3.6F);
 }
 
 void Banded(Site s, Vec2 radii, float height, int bands, int sides) {
   for (int band = 0; band < bands; ++band) {
     const float low = float(band) / float(bands), high = float(band + 1) / float(bands);
-    s.Lathe({{glm::mix(radii.x, radii.y, low), height * low}, {glm::mix(radii.x, radii.y, high), height * high}}, band % 2 == 0 ? kChalk : kRed, sides);
+    s.Lathe({{glm::mix(radii.x, radii.y, low), height * low}, {glm::mix(radii.x, radii.y, high), height * high}},
+            band % 2 == 0 ? kChalk : kRed, sides);
   }
   s.Collider(kZero, {radii.x * 1.6F, height, radii.x * 1.6F});
 }
@@ -32,12 +34,14 @@ void Containers(Site s, int stacked) {
 }
 
 void ContainerRow(Stretch line, int highest) {
-  line.Bays(2.65F, [&](Site s, float) { Containers(s.At(0, 3 + s.Roll(0, 0.5F)), 1 + int(s.Roll(0.3F, float(highest)))); });
+  line.Bays(2.65F,
+            [&](Site s, float) { Containers(s.At(0, 3 + s.Roll(0, 0.5F)), 1 + int(s.Roll(0.3F, float(highest)))); });
 }
 
 void QuayCrane(Site s, Paint paint) {
   for (const float x : {-6.0F, 6.0F}) {
-    for (const float z : {-4.0F, 4.0F}) s.Block({x, 0, z}, {0.9F, 15, 0.9F}, paint), s.Box({x, 0, z}, {1.2F, 1.2F, 2.4F}, kHazard);
+    for (const float z : {-4.0F, 4.0F})
+      s.Block({x, 0, z}, {0.9F, 15, 0.9F}, paint), s.Box({x, 0, z}, {1.2F, 1.2F, 2.4F}, kHazard);
     s.Box({x, 7, 0}, {0.7F, 0.8F, 8}, paint);
     s.Rod({x, 7.5F, -4}, {x, 14.5F, 4}, 0.4F, paint);
     s.Box({x / 4, 15, 7}, {0.7F, 1.2F, 32}, paint);
@@ -129,9 +133,13 @@ void CableReel(Site site) {
 
 void FishBoxes(Site s) {
   for (const Vec3& at : {Vec3(0), Vec3(0.95F, 0, 0.2F), Vec3(0.05F, 0.32F, 0), Vec3(0, 0.64F, 0.05F)}) {
-    s.Near().At(at, s.Roll(-14, 14)).Taper(kZero, {0.75F, 0.31F, 0.5F}, {0.85F, 0.6F}, s.Pick({kBlue, kOrange, kChalk}));
+    s.Near()
+        .At(at, s.Roll(-14, 14))
+        .Taper(kZero, {0.75F, 0.31F, 0.5F}, {0.85F, 0.6F}, s.Pick({kBlue, kOrange, kChalk}));
   }
 }
+
+void Sea(Site s) { s.Pave(-kLotSize, 40, kLotSize, kLotSize, kWater); }
 
 void QuayEdge(Stretch line) {
   line.site.Box({0, 0, 0.2F}, {line.length, 0.14F, 0.45F}, kConcrete.Plain());

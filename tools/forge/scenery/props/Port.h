@@ -27,5 +27,7 @@ void CableReel(Site s);
 void FishBoxes(Site s);
 // Bollards and fenders along the water, which is on the line's front side.
 void QuayEdge(Stretch line);
+// Floods the far end of the lot. Neighbours along the shore must all do so.
+void Sea(Site s);
 
 }  // namespace forge
