@@ -7,6 +7,7 @@ namespace {
 
 constexpr Size kWeaponIconSize{200, 80}, kSkinIconSize{200, 120};
 constexpr float kLineWidth = 2.4F;  // pixels
+constexpr int kSamples = 1;         // the density already smooths the edges on screen, and more would slow the build
 constexpr Lighting kLighting{
     .sunStrength = 1.25F, .shadowStrength = 0.6F, .sky = Hex(0xd0d8e8), .ground = Hex(0x988c88)};
 
@@ -44,7 +45,7 @@ Image Cutout(const Node& model, Size size, Vec3 angles, Color line) {
   turned.rotation = glm::inverse(Euler(angles));
   const float margin = (kLineWidth + 2) / float(std::min(pixels.x, pixels.y));
   const View view = Framing(turned, pixels, 0, 0, 12, margin);
-  return Outlined(Photograph(turned, {.size = pixels, .view = view, .lighting = kLighting}), line);
+  return Outlined(Photograph(turned, {.size = pixels, .view = view, .lighting = kLighting, .samples = kSamples}), line);
 }
 
 void WriteSprite(const Path& folder, const std::string& name, const Image& picture) {
