@@ -45,13 +45,13 @@ Sequence CameraSetting::StartMove() {
 
 void CameraSetting::FollowIntro() const {
   const float narrowing = Clamp01((cameraAni->StateTime() - kNarrowingStart) / (1 - kNarrowingStart));
-  MainCamera->fieldOfView = Lerp(kFlightFov, cameraView->normalFovValue, Eased(Ease::InOut, narrowing));
+  MainCamera->fieldOfView = Lerp(kFlightFov, cameraView->StartingFov(), Eased(Ease::InOut, narrowing));
 }
 
 void CameraSetting::FinishMoveCameraEvent() {
   const Vec3 flownTo = Position();
   const Quat facing = Owner().Rotation();
-  MainCamera->fieldOfView = cameraView->normalFovValue;
+  MainCamera->fieldOfView = cameraView->StartingFov();
   GameMgr::Ins()->gameState = GameState::Gameing;
   if (vehicles) vehicles->SetParent(Player::Ins()->Owner());
   MainUI::Ins()->FinishCameraRot();

@@ -32,7 +32,8 @@ float NormalFov(GunType type, float otherwise) {
   return type == GunType::Prop ? otherwise : kGunFov;
 }
 
-std::optional<float> AimFov(PropType prop) {
+std::optional<float> PropAimFov() {
+  const PropType prop = MainUI::Ins()->propUI->CurPropType();
   if (prop == PropType::Rocket) return kRocketAimFov;
   if (prop == PropType::Grenade || prop == PropType::Electric) return kThrowAimFov;
   return std::nullopt;
@@ -56,6 +57,8 @@ void CameraView::InitLevel(GunType gt) {
   mainCamera->fieldOfView = normalFovValue;
   StopGunZoom();
 }
+
+float CameraView::StartingFov() const { return PropAimFov().value_or(normalFovValue); }
 
 void CameraView::UpdateZoomRate() {
   const int bonus = Tables().skinMgr.GetUseSkinInfo(Player::Ins()->arsenalInfo.id).ZoomSpeed;
@@ -154,8 +157,8 @@ Sequence CameraView::PropForwardView() {
   for (float t = 0; t < 1;) {
     co_await NextFrame();
     t += kPropZoomRate * Time::Delta();
-    const PropType prop = MainUI::Ins()->propUI->CurPropType();
-    if (const auto to = AimFov(prop)) mainCamera->fieldOfView = Lerp(from, *to, t);
+    const auto to = PropAimFov();
+    if (to && !CameraSetting::Ins()->cameraMotion) mainCamera->fieldOfView = Lerp(from, *to, t);
   }
   *CameraSetting::isFire = isZoom;
 }

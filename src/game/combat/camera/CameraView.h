@@ -22,6 +22,8 @@ class CameraView final : public Component {
   void PropCloseAim();
   // Ends every zoom, for a level that is over.
   void StopZoom();
+  // The field of view in which play begins: a level's rocket is aimed from the start.
+  float StartingFov() const;
   // After `t` seconds. A later call takes the place of one that is still waiting.
   void EnableCamera(bool enable, float t);
 
@@ -34,7 +36,6 @@ class CameraView final : public Component {
   bool isZoom = false;  // from the start of a zoom-in to the start of the zoom-out
   bool hasDOF = false;
   Ref<Camera> mainCamera;
-  float normalFovValue = 40;  // degrees, outside the sight
 
  private:
   void OnCreate() override;
@@ -47,6 +48,7 @@ class CameraView final : public Component {
 
   Ref<DepthOfField> depthOfField;
   GunType gunType{};
+  float normalFovValue = 40;  // degrees, outside the sight
   float zoomSpeed = 3;  // scope openings a second
   SequenceHandle zoomIn;
   SequenceHandle zoomOut;
