@@ -1,5 +1,7 @@
 #include "game/combat/camera/CameraSetting.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -96,7 +98,7 @@ void CameraSetting::CancelPending() {
   StopSequences();
   cameraView->StopZoom();
   ReplaceClip(0);
-  cameraMotion = false;
+  if (std::exchange(cameraMotion, false)) ShowPlayerEvent();
   rotateing = false;
   rollAngle = 0;
   kick = kZero;
