@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/foundation/Types.h"
+
+namespace game {
+
+// Which promotions need not be shown again in this run.
+struct PopupState {
+  // Marks the offers that the player has taken up already; it clears nothing.
+  void Update();
+  bool& Complete(PopupType pt);
+
+  bool boxComplete = false;
+  bool weaponPacksComplete = false;
+  bool shootgunSkinComplete = false;
+  bool newPlayerPacksComplete = false;
+  bool roleAliceComplete = false;
+};
+
+}  // namespace game
