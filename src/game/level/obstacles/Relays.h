@@ -11,7 +11,7 @@ class Collider;
 
 namespace game {
 
-// Reports the trigger contacts of its object's colliders.
+// Reports the trigger contacts of the colliders on and below its object.
 class OnCollsionEvent final : public Component {
  public:
   Signal<Collider&> EnterEvent;

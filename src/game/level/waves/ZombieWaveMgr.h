@@ -28,7 +28,6 @@ class ZombieWaveMgr final : public Singleton<ZombieWaveMgr> {
   void CountDownTo(const Lesson& lesson);
 
   std::map<int, std::vector<Ref<Object>>> zombieSpawnPointDic;
-  std::vector<Ref<Object>> bossSpawnPoints;
   std::map<int, std::vector<PlayerMoveInfo>> playerMoveInfoDic;
   int lastWave = 0;
   float unlockCountDown = 0;

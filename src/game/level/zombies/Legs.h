@@ -28,6 +28,7 @@ class Legs {
 
   void Leap(Vec3 target, float upSpeed);
   bool IsAirborne() const { return airborne; }
+  bool IsFalling() const;
   // Also true for a flight that has gone on for too long.
   bool HasLanded() const;
   // Leaves it halted, on the mesh and without a path.

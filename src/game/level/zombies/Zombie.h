@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "game/foundation/catalogues/LevelCfg2.h"
 #include "game/level/zombies/Legs.h"
 #include "game/level/zombies/ZombieBase.h"
@@ -85,17 +84,18 @@ class Zombie final : public ZombieBase {
   Sequence DelayStartGame(float seconds);
   void ChooseGait();
   Vec3 RandomRangePoint() const;
-  Sequence Groan();
+  Sequence Groan(int number, float delay);
 
   // ZombieMovement.cpp
   void Pursue();
   bool ReachTheEnd();
+  void FollowTarget();
   bool CutPartialPath();
   void RefreshPath();
   void Jump();
   void Land();
-  void JumpDownEvent();
   void LookAtTarget();
+  void LoseTarget();
   bool IsHeld() const;
   Sequence HoldStill(float seconds);
 
@@ -112,7 +112,6 @@ class Zombie final : public ZombieBase {
   void ShowDamage(PlayerPart part, int damage) const;
   void LoseHead();
   void Flinch();
-  void Burst();
   void OnHitFoible(PlayerPart part, int damage);
   Sequence Stagger(float seconds);
   void CatchFire();
@@ -123,7 +122,6 @@ class Zombie final : public ZombieBase {
   Legs legs;
   Ref<Animator> zombieAni;
   Ref<AudioSource> zombieAudioSource;
-  Dice voice;
 
   ZombieInfo zombieInfo;  // its DelayTime is counted down
   MoveType moveType{};
@@ -131,11 +129,10 @@ class Zombie final : public ZombieBase {
   std::string runName;  // the state that it moves in
   Vec3 StartPosition;
 
-  Vec3 resultTarget;
+  Vec3 resultTarget;  // where it is heading
   float stopDistance = 0.5F;
   float calculateIntevalTime = 0;  // seconds since it looked for a path
   bool completeJumpDown = true;
-  bool eating = false;
   Ref<Barrier> _barrier;
 
   int shootLegDamage = 0;
@@ -143,7 +140,7 @@ class Zombie final : public ZombieBase {
   std::vector<Ref<Object>> fireList;
   double timeOfDeath = 0;
 
-  SequenceHandle starting, turning, attack, hitStop, stagger;
+  SequenceHandle groaning, starting, turning, attack, hitStop, stagger;
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ class ZombieBase : public Component {
 
  private:
   void OnDestroy() override;
+  void PlaceLifebar() const;
   void SetArrows();
   void SetScopeArrow(Vec3 viewport);
   void SetEdgeArrow(const Camera& camera, Vec3 viewport);

@@ -19,6 +19,8 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
   void InitZombie(const LevelCfg2& cfg);
   void DestroyZombieInfo();
   void InitArrows() {}  // each zombie sets up its own
+  // A copy of a template that lasts no longer than the level.
+  Object& Place(const std::string& folder, const std::string& name, Vec3 position, Vec3 angles);
 
   // Makes, places, registers and sets up a zombie.
   Zombie& Spawn(const ZombieInfo& info, MoveType moveType, StartMotionType startMotion, bool isNormalBirth);
@@ -30,7 +32,9 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
   bool EnterDefendPoint(Ref<Object> zombie);
   // Damage 0 kills every zombie in range.
   void ExplosionDie(ExplosiveBarrelScript& barrel, int damage);
-  void AddBarrelDebris(Ref<Object> debris) { leftovers.push_back(debris); }
+  void AddBarrelDebris(Ref<Object> debris) { RemoveWithLevel(debris); }
+  // For whatever can outlast its maker, such as a helmet. May be empty.
+  void RemoveWithLevel(Ref<Object> object) { levelObjects.push_back(object); }
 
   // Of the current wave. A position is zero when there is nobody.
   Vec3 GetNearPlayer() const;
@@ -61,7 +65,6 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
   std::vector<Ref<Object>> bossList;
   std::vector<Ref<Object>> allEnemy;
 
-  std::vector<Ref<Object>> capList;
   std::vector<Ref<NPC>> npcList;
   std::vector<Ref<Object>> barrierList;
   std::vector<Ref<Object>> barrelList;
@@ -80,7 +83,7 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
   std::string neckBloodEffect;
   std::string bloodPoolEffect;
   std::vector<Ref<Zombie>> bodies;     // living and dead
-  std::vector<Ref<Object>> leftovers;  // whatever else goes with the level
+  std::vector<Ref<Object>> levelObjects;  // all that is destroyed with the level
   float outTime = 0;                   // seconds without an enemy on the screen
 };
 
