@@ -1,3 +1,5 @@
+#include "game/level/zombies/Zombie.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,19 +15,16 @@
 #include "game/foundation/pools/PoolManager.h"
 #include "game/hud/MainUI.h"
 #include "game/hud/bars/HeatShotCombo.h"
-#include "game/hud/bars/PropUI.h"
 #include "game/hud/sights/Foible.h"
 #include "game/level/GameMgr.h"
 #include "game/level/obstacles/Barrier.h"
 #include "game/level/obstacles/ExplosiveBarrelScript.h"
 #include "game/level/zombies/EnemyKit.h"
-#include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieMgr.h"
 
 namespace game {
 namespace {
 
-constexpr float kRewardHeight = 1.5F;
 constexpr float kBurstDelay = 0.2F;
 constexpr int kHipDamageToStagger = 500;
 constexpr float kShockSeconds = 2;
@@ -95,7 +94,6 @@ void Zombie::LoseHead() {
     ZombieMgr::Ins()->NeckGushBlood(neckPart);
     BulletMgr::Ins()->GetHeadShot(neckPart->Position());
   }
-  MainUI::Ins()->propUI->startPos = Position() + kUp * kRewardHeight;
   VarnholtGame::Instance().ExecuteCommand(HeadshootCommand());
   PlaySound("有点想爆头");
   PlaySound("抽到金币");
@@ -211,14 +209,16 @@ void Zombie::LeaveTheLiving() {
 
 void Zombie::Topple(PlayerPart part, Ref<ExplosiveBarrelScript> explosion, bool wasAlive) {
   const bool shot = !explosion && part != PlayerPart::None;
-  const bool shredded = shot && wasAlive && part != PlayerPart::Head && Player::Ins()->GunType == GunType::HeavyMachineGun;
+  const bool shredded =
+      shot && wasAlive && part != PlayerPart::Head && Player::Ins()->GunType == GunType::HeavyMachineGun;
   if (shredded && Random().Chance(0.5F)) return Shatter();
   const Vec3 away = AwayFromPlayer(Owner());
   for (const Ref<ZombieEvent>& relay : ZE) {
     RigidBody& body = *relay->Get<RigidBody>();
     body.SetKinematic(false);
     if (shot) body.AddForce(ShotForce(away, part, relay->part));
-    if (explosion) body.AddExplosionForce(kBlastForce, explosion->Position() - kUp * kBlastDepth, explosion->explosionRadius);
+    if (explosion)
+      body.AddExplosionForce(kBlastForce, explosion->Position() - kUp * kBlastDepth, explosion->explosionRadius);
   }
 }
 
