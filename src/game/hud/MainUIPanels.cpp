@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Solvers.h"
+#include "engine/render/Camera.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerMotionControl.h"
