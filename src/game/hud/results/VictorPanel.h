@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Ui.h"
@@ -36,6 +35,7 @@ class VictorPanel final : public Component {
     Ref<UiGroup> line;
     Ref<Image> mark;
     int award = 0;
+    bool met = true;
   };
 
   void OnCreate() override;
@@ -43,12 +43,13 @@ class VictorPanel final : public Component {
 
   // VictorPanel.cpp: the rating and the reward.
   Sequence Fill(float delay);
-  int Rate(const LevelCfg2& cfg);
-  bool Judge(StarRow& row, Condition condition, const StarCondition& goals);
+  void Rate(const LevelCfg2& cfg);
+  void Judge(StarRow& row, Condition condition, const StarCondition& goals);
   static void ShowMet(StarRow& row, bool met);
   void SetVictoryLevelStar(int starNum) const;
   int Gold() const;
-  void Pay() const;
+  void Pay(int times = 1) const;
+  void ShowNextStar();
   void ShowAwards(float factor);
   void ScaleAwards(float scale);
   Sequence CountGold();
@@ -57,7 +58,7 @@ class VictorPanel final : public Component {
   Sequence CountUp();
 
   // VictorPanelLeaving.cpp
-  void Collect(ReceiveType rt);
+  void Collect();
   Sequence ReceiveAward();
   void OfferFollowUps() const;
 
@@ -69,7 +70,7 @@ class VictorPanel final : public Component {
   std::array<StarRow, 3> rows;
   Ref<Text> diamondAwardTxt1;  // the gold for headshots
   Ref<Text> diamondAwardTxt2;
-  Ref<Object> headshootRow;
+  Ref<UiGroup> headshootRow;
   Ref<Object> diamondRow;
   Ref<Text> totalTxt;
   Ref<VictoryCamera> victoryCamera;

@@ -24,7 +24,7 @@ class TreasureScene final : public Component {
   void Describe(Fields& fields) override { fields("Camera_box", Camera_box)("chests", chests); }
 
   Ref<Camera> Camera_box;
-  std::vector<Ref<Object>> chests;  // those still shut
+  std::vector<Ref<Object>> chests;
 
  private:
   void Start() override;
