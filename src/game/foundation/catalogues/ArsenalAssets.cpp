@@ -5,12 +5,6 @@
 namespace game {
 namespace {
 
-float ValueOf(const WeaponValues& row, GunPropertiesType property) {
-  const float values[] = {float(row.damage), float(row.clip), row.reloadRate, row.stabilizeValue,
-                          row.zoomRate,      row.fireRate,    row.headshot};
-  return values[int(property)];
-}
-
 template <class T>
 void Raise(T& best, T value) {
   best = std::max(best, value);
@@ -22,6 +16,11 @@ void WeaponValues::Describe(Fields& fields) {
   fields.Required("id", id)("weaponType", weaponType)("name", name)("price", price);
   fields("damage", damage)("clip", clip)("reloadRate", reloadRate)("stabilizeValue", stabilizeValue);
   fields("zoomRate", zoomRate)("fireRate", fireRate)("headshot", headshot);
+}
+
+float WeaponValues::ValueOf(GunPropertiesType property) const {
+  const float values[] = {float(damage), float(clip), reloadRate, stabilizeValue, zoomRate, fireRate, headshot};
+  return values[int(property)];
 }
 
 void ArsenalInfoLevel::Describe(Fields& fields) {
@@ -78,7 +77,7 @@ float ArsenalAssets::GetMiniValue(GunType type, GunPropertiesType property) cons
   const int kind = int(type == GunType::Rifle ? ArsenalType::Rifle : ArsenalType::Sniper);
   float least = 1000;
   for (const ArsenalInfoLevel& row : arsenalInfoLevels) {
-    if (row.weaponType == kind) least = std::min(least, ValueOf(row, property));
+    if (row.weaponType == kind) least = std::min(least, row.ValueOf(property));
   }
   return least;
 }

@@ -7,6 +7,7 @@ namespace game {
 // What a weapon has at each level.
 struct WeaponValues {
   void Describe(Fields& fields);
+  float ValueOf(GunPropertiesType property) const;
 
   std::string id;
   int weaponType = 0;  // an ArsenalType

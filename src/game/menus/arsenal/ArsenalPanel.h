@@ -24,7 +24,7 @@ class ArsenalPanel final : public Component {
   void Describe(Fields& fields) override;
 
   // Shows that tab with the weapon of slot 1 selected, or with that prop.
-  void Location(ArsenalType at, PropType prop);
+  void Location(ArsenalType at, PropType pt);
   void UpdateRedPoint(int gold);
   // Takes the screen and the turntable back from a card or the skin page.
   void BackReset();
@@ -61,10 +61,11 @@ class ArsenalPanel final : public Component {
     Ref<Object> group;
     Ref<Text> nameTxt;
     Ref<Text> descriptionTxt;
-    Ref<Text> levelTxt;
+    Ref<Text> levelTxt;  // shown and hidden with its parent
     Ref<Object> properties;
     Ref<Button> levelUpBtn;
     Ref<Text> levelUpPriceTxt;
+    Ref<Object> maxed;  // stands in for the button at the top level
   };
 
   void OnCreate() override;
@@ -90,7 +91,7 @@ class ArsenalPanel final : public Component {
   void Unlock();
   void LevelUpWeapon();
   void LevelUpProp();
-  bool PayForLevel(int need);
+  void PayForLevel(int need);
   void Equip(int slot);
   void EquipState(int slot);
   void OpenSkins();
@@ -107,7 +108,7 @@ class ArsenalPanel final : public Component {
   Ref<Button> skinBtn;
   Ref<Button> unlockBtn;
   Ref<Text> unlockTxt;
-  Ref<Text> priceTxt;
+  Ref<Text> priceTxt;  // shown and hidden with its parent
   Ref<Text> unlockCondition;
   Ref<Button> equipBtn1;
   Ref<Button> equipBtn2;

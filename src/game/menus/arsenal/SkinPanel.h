@@ -32,6 +32,7 @@ class SkinPanel final : public Component {
   void ShowOffer();
   void UseState();
   void Buy();
+  void BackFromCard();
   void Equip();
   void Close();
 

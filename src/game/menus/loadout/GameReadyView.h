@@ -22,7 +22,7 @@ class GameReadyView final : public Component {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { roleImg->texture.reset(); }
+  void OnDisable() override;
   void Back();
   void StartGame();
 
