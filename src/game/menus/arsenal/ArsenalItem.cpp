@@ -1,5 +1,6 @@
 #include "game/menus/arsenal/ArsenalItem.h"
 
+#include "engine/core/Strings.h"
 #include "game/foundation/media/SpriteMgr.h"
 #include "game/foundation/tables/Tables.h"
 #include "game/foundation/texts/Texts.h"
@@ -27,7 +28,9 @@ void ArsenalItem::SetState(game::WeaponState weaponState) {
   equiped->FindInTree<Text>(Search::All)->Set(MainText(badge));
 }
 
-void ArsenalItem::SetSelected(bool selected) { Get<Image>()->sprite = GetSprite(selected ? "frame_color2" : "frame_color"); }
+void ArsenalItem::SetSelected(bool selected) {
+  Get<Image>()->sprite = GetSprite(selected ? "frame_color2" : "frame_color");
+}
 
 void ArsenalItem::Refresh() {
   lockImg->SetActive(!IsOwned());
@@ -38,7 +41,8 @@ void ArsenalItem::Refresh() {
 bool ArsenalItem::IsProp() const { return Info().Kind() != ArsenalType::Rifle && Info().Kind() != ArsenalType::Sniper; }
 
 bool ArsenalItem::IsOwned() const {
-  return Contains(IsProp() ? Tables().propAssets.GetHasPropID() : Tables().arsenalAssets.GetHasWeaponID(Class()), Info().id);
+  return Contains(IsProp() ? Tables().propAssets.GetHasPropID() : Tables().arsenalAssets.GetHasWeaponID(Class()),
+                  Info().id);
 }
 
 GunType ArsenalItem::Class() const { return Info().Kind() == ArsenalType::Rifle ? GunType::Rifle : GunType::Sniper; }

@@ -1,9 +1,11 @@
 // What the arsenal says and offers about the selected weapon or prop.
 
+#include "game/menus/arsenal/ArsenalPanel.h"
+
+#include "engine/core/Strings.h"
 #include "game/foundation/tables/Tables.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/menus/arsenal/ArsenalItem.h"
-#include "game/menus/arsenal/ArsenalPanel.h"
 #include "game/menus/arsenal/Properties.h"
 
 namespace game {
@@ -11,8 +13,8 @@ namespace {
 
 // The weapons that no gold can buy, and the levels that give them.
 const std::map<GunName, int> kUnlockLevels{
-    {GunName::BenelliM4, 11}, {GunName::SCAR, 70},    {GunName::P90, 90}, {GunName::MachineGun, 110},
-    {GunName::M870, 130},     {GunName::M4GL530, 160}, {GunName::AWM, 80}, {GunName::BarrettM82A1, 100},
+    {GunName::BenelliM4, 11}, {GunName::SCAR, 70},        {GunName::P90, 90}, {GunName::MachineGun, 110},
+    {GunName::M870, 130},     {GunName::M4GL530, 160},    {GunName::AWM, 80}, {GunName::BarrettM82A1, 100},
     {GunName::MK14EBR, 150},  {GunName::KAR98K_Gold, 170}};
 
 std::string LevelLabel(int level) { return "Lv." + std::to_string(level); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
 #include "game/foundation/tables/Tables.h"
 #include "game/foundation/texts/Texts.h"
 
@@ -62,7 +63,9 @@ float FieldOf(const PropInfo& row) {
 
 std::vector<PropColumn> ColumnsOf(PropType prop) {
   const auto damage = [](const char* key) { return PropColumn{key, FieldOf<&PropInfo::damage>, "+", 0}; };
-  const auto cooldown = [](const char* key, const char* sign) { return PropColumn{key, FieldOf<&PropInfo::cd>, sign, 2}; };
+  const auto cooldown = [](const char* key, const char* sign) {
+    return PropColumn{key, FieldOf<&PropInfo::cd>, sign, 2};
+  };
   switch (prop) {
     case PropType::Grenade:
     case PropType::Rocket:
@@ -70,7 +73,9 @@ std::vector<PropColumn> ColumnsOf(PropType prop) {
     case PropType::Electric:
       return {damage("FireDamage"), cooldown("CD", ""), {"DurationTime", FieldOf<&PropInfo::duration>, "+", 2}};
     case PropType::HeavyGun:
-      return {damage("Damage"), {"ClipCount", FieldOf<&PropInfo::clip>, "+", 0}, {"FireRate", FieldOf<&PropInfo::fireRate>, "", 2}};
+      return {damage("Damage"),
+              {"ClipCount", FieldOf<&PropInfo::clip>, "+", 0},
+              {"FireRate", FieldOf<&PropInfo::fireRate>, "", 2}};
     case PropType::Unlimited:
       return {cooldown("DurationTime", "")};
     case PropType::Painkiller:
@@ -97,7 +102,9 @@ PropertyLine WeaponProperty(const std::string& gunId, GunPropertiesType property
   const float top = Strength(*topLevel, property);
 
   const Reading reading = ReadingOf(type, property);
-  const auto print = [&](float amount) { return fmt::format("{:.{}f}{}", amount * reading.scale, reading.decimals, reading.unit); };
+  const auto print = [&](float amount) {
+    return fmt::format("{:.{}f}{}", amount * reading.scale, reading.decimals, reading.unit);
+  };
   return {.name = MainText(reading.key),
           .value = print(now - reading.offset),
           .gain = next == now || arsenal.MaxLevel(gunId) ? "" : "+" + print(next - now),
@@ -109,7 +116,8 @@ std::vector<PropertyLine> PropProperties(const PropInfo& row, const PropInfo* ne
   std::vector<PropertyLine> lines;
   for (const PropColumn& column : ColumnsOf(PropType(ToInt(row.id)))) {
     const float now = column.value(row);
-    const std::string gain = next ? fmt::format("{}{:.{}f}", column.sign, column.value(*next) - now, column.decimals) : "";
+    const std::string gain =
+        next ? fmt::format("{}{:.{}f}", column.sign, column.value(*next) - now, column.decimals) : "";
     lines.push_back({MainText(column.key), fmt::format("{}", now), gain});
   }
   return lines;

@@ -1,5 +1,6 @@
 #include "game/menus/roles/RolePanel.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "game/combat/player/PlayerAll.h"
 #include "game/foundation/models/VarnholtGame.h"
