@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::uint32_t kInk = 0x222428, kPaper = 0xf0ead8, kAlarm = 0xc4362c, kCaution = 0xedbd32;
 
+// Keeps a sign legible at night.
+constexpr float kSignGlow = 0.3F;
+
 Vec2 Around(float degrees, float radius) {
   return Vec2(50) + Vec2(std::sin(glm::radians(degrees)), -std::cos(glm::radians(degrees))) * radius;
 }
@@ -143,8 +146,8 @@ void PaintFittings(Brush& brush) {
 
 void PaintSigns(Brush& brush) {
   for (const Lettering& sign : Letterings()) {
-    const Ink ink{sign.ink, 1, sign.neon ? 1.0F : 0.0F};
-    const Ink board{sign.board, 1, sign.neon ? 0.35F : 0.0F};
+    const Ink ink{sign.ink, 1, sign.neon ? 1 : kSignGlow};
+    const Ink board{sign.board, 1, kSignGlow};
     brush.Begin(TileOf(sign.text), 4);
     brush.Flood(board);
     brush.Rect(1.5F, 6, 97, 88, ink);

@@ -75,13 +75,13 @@ void Storeys(Brush& b) {
 void PaintGrain(Brush& b, Grain grain) {
   b.Flood(Grey(0.9F));
   switch (grain) {
-    case Grain::Asphalt: return Speckle(b, 1500, 0.6F, 0.35F);
+    case Grain::Asphalt: return Speckle(b, 70, 8, 0.1F), Speckle(b, 900, 0.9F, 0.45F);
     case Grain::Paving: return Courses(b, {.columns = 2, .rows = 2, .joint = 1.4F, .jointGrey = 0.66F, .spread = 0.07F, .stagger = 0});
     case Grain::Cobbles: return Courses(b, {.columns = 6, .rows = 8, .joint = 1.5F, .jointGrey = 0.62F, .rounding = 4, .spread = 0.2F});
     case Grain::Grass: return Strokes(b, 700, {0, 7}, 3, 1.1F, 0.5F);
     case Grain::Dirt: return Speckle(b, 60, 7, 0.12F), Speckle(b, 160, 1.1F, 0.55F);
-    case Grain::Concrete: return Courses(b, {.columns = 1, .rows = 1, .joint = 0.9F, .jointGrey = 0.7F, .spread = 0.06F, .stagger = 0}), Speckle(b, 300, 0.6F, 0.25F);
-    case Grain::Water: return Strokes(b, 60, {26, 0}, 4, 2.2F, 0.5F);
+    case Grain::Concrete: return Courses(b, {.columns = 1, .rows = 1, .joint = 1.4F, .jointGrey = 0.62F, .spread = 0.06F, .stagger = 0}), Speckle(b, 40, 9, 0.08F), Speckle(b, 300, 0.8F, 0.35F);
+    case Grain::Water: return b.Flood(Grey(0.8F)), Strokes(b, 36, {34, 0}, 4, 4.5F, 0.8F);
     case Grain::Plaster: return Speckle(b, 50, 9, 0.06F), Strokes(b, 26, {8, 0}, 1, 2.4F, 0.22F);
     case Grain::Snow: return b.Flood(Grey(0.96F)), Speckle(b, 40, 9, 0.05F), Speckle(b, 120, 0.6F, 0.25F);
     case Grain::Leaves: return Speckle(b, 700, 3, 0.7F);

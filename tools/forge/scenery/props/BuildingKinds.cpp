@@ -125,7 +125,7 @@ void Barrack(Site s, float width) {
 }
 
 void Highrise(Site s, float width) {
-  const float height = s.Pick({24.0F, 24.0F, 36.0F, 48.0F});
+  const float height = s.Pick({22.0F, 24.0F, 28.0F});
   const Paint wall = s.Pick({kGrey, kCream, kSky, kRose}).Shaded(0.85F);
   s.Walls({0, 0, 6}, {width, height, 12}, wall.On(Grain::Storeys));
   s.Box({0, height, 6}, {width + 0.6F, 0.8F, 12.6F}, wall);

@@ -169,7 +169,7 @@ void Helipad(Site s) {
   for (const float x : {-1.6F, 1.6F}) s.Stripe(x, 0, {0.7F, 5.4F}, kChalk);
   s.Stripe(0, 0, {2.5F, 0.7F}, kChalk);
   for (float yaw = 22; yaw < 360; yaw += 45) {
-    s.Turned(yaw).Box({0, 0, 7}, Vec3(0.2F), Paint{Hex(0x8dffb0)}.Lit());
+    s.Turned(yaw).At(0, 7).Lathe({{0.13F, 0}, {0.1F, 0.1F}, {0, 0.16F}}, Paint{Hex(0x8dffb0)}.Lit(), 6);
     s.Turned(yaw).Light({0, 0.8F, 7}, 2.8F, Hex(0xb0ffc8));
   }
 }
@@ -218,13 +218,19 @@ void Crater(Site s) {
 void Wilds(Site s, float x0, float z0, float x1, float z1) {
   const float area = (x1 - x0) * (z1 - z0);
   Scatter(s, Drift, int(area / 60), x0, z0, x1, z1);
-  Scatter(s, Tuft, int(area / 8), x0, z0, x1, z1);
+  Scatter(s, Tuft, int(area / 10), x0, z0, x1, z1);
   Scatter(s, Blood, int(area / 220), x0, z0, x1, z1);
 }
 
 void Ruts(Stretch line) {
   line.Posts(2.5F, [](Site s) { s.Smudge(s.Roll(3, 4.2F), kMud); });
-  for (const float z : {-0.9F, 0.9F}) Line({line.site.Near().At(0, z), line.length}, kMud.Plain().Shaded(0.8F), 0.35F);
+  line.Bays(2, [](Site s, float) {
+    for (const float z : {-0.9F, 0.9F}) {
+      if (s.Chance(0.2F)) continue;
+      const Site rut = s.Near().At({0, s.Roll(0, 0.01F), z}, s.Roll(-3, 3));
+      rut.Stripe(0, 0, {2.1F, s.Roll(0.25F, 0.4F)}, kMud.Shaded(1.1F).On(Grain::Planks));
+    }
+  });
 }
 
 }  // namespace forge

@@ -19,9 +19,19 @@ void Scraps(Site s, int count, float spread, Vec2 size, std::initializer_list<Pa
 }
 
 void Stone(Site s) {
-  const float size = s.Roll(0.15F, 0.4F);
-  Dropped(s).Near().Taper(kZero, {size * 1.4F, size * 0.55F, size}, Vec2(size * 0.6F), s.Pick({kGrey, kRust, kSlate}));
+  const float size = s.Roll(0.09F, 0.2F);
+  s.Near().Blob(kUp * size * 0.2F, Vec3(1.3F, 0.7F, 1) * size, s.Pick({kGrey, kRust, kSlate}), 4);
 }
+
+void Suitcase(Site site) {
+  const Site s = site.Near();
+  const Paint leather = s.Pick({kRust, kNavy, kTeal, kOchre, kPlum});
+  s.Up(0.23F).Add(Extrude(Rectangle({0.68F, 0.46F}, 0.05F), 0.2F), leather);
+  for (const float x : {-0.18F, 0.18F}) s.Box({x, 0, 0}, {0.05F, 0.47F, 0.22F}, kCream);
+  s.Add(Tube({{-0.09F, 0.46F, 0}, {0, 0.54F, 0}, {0.09F, 0.46F, 0}}, 0.02F, 3), kIron);
+}
+
+void Grime(Site s) { s.Smudge(s.Roll(1.6F, 2.8F), kSlate); }
 
 }  // namespace
 
@@ -64,13 +74,20 @@ void Blood(Site s) {
   Dropped(s).Near().At(1, 0).Stain(0.22F, kGore);
 }
 
-void Puddle(Site s) { s.Near().Stain(s.Roll(0.8F, 1.6F), Paint{Hex(0x5d7388)}.Lit(0.2F)); }
+void Puddle(Site s) { s.Near().Stain(s.Roll(0.8F, 1.6F), Paint{Hex(0x66768a)}.Lit(0.1F)); }
 
 void Crack(Site site) {
   Site s = Dropped(site).Near();
   for (float width = 0.08F; width > 0.02F; width -= 0.018F) {
     s.Stripe(0, 0.35F, {width, 0.72F}, kIron);
     s = s.At(0, 0.7F, s.Roll(-55, 55));
+  }
+}
+
+void SkidMarks(Site s) {
+  for (int step = 0; step < 6; ++step) {
+    for (const float x : {-0.75F, 0.75F}) s.Near().Stripe(x, -0.7F, {0.22F - 0.03F * float(step), 1.45F}, kIron);
+    s = s.At(0, -1.4F, -7);
   }
 }
 
@@ -135,8 +152,8 @@ void Casks(Site s) {
 }
 
 void Luggage(Site s) {
-  Dropped(s).Near().Box(kZero, {0.7F, 0.22F, 0.48F}, s.Pick({kRust, kNavy, kTeal}));
-  Dropped(s).Near().Box({0.7F, 0, 0}, {0.2F, 0.5F, 0.65F}, s.Pick({kOchre, kPlum, kRed}));
+  Suitcase(Dropped(s).At({0, 0.11F, 0.2F}).Tilted(90, 0));
+  Suitcase(s.At(0.8F, 0.3F, s.Roll(-40, 40)));
   Scraps(s, 2, 1.4F, {0.4F, 0.55F}, {kSky, kRose});
 }
 
@@ -158,7 +175,7 @@ void OilDrum(Site s) {
 
 void Neglect(Site s, float x0, float z0, float x1, float z1) {
   const float area = (x1 - x0) * (z1 - z0);
-  const std::pair<Prop, float> squareMetresEach[] = {{Litter, 45}, {Crack, 70}, {Stone, 70}, {Blood, 190}, {Puddle, 260}};
+  const std::pair<Prop, float> squareMetresEach[] = {{Litter, 36}, {Crack, 55}, {Stone, 45}, {Grime, 60}, {Blood, 190}, {Puddle, 260}};
   for (const auto& [prop, share] : squareMetresEach) Scatter(s, prop, int(area / share), x0, z0, x1, z1);
 }
 

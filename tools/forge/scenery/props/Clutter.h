@@ -13,6 +13,8 @@ void Leaves(Site s);
 void Blood(Site s);
 void Puddle(Site s);
 void Crack(Site s);
+// They end on the site and come from -Z.
+void SkidMarks(Site s);
 void RubbishBags(Site s);
 void Dumpster(Site s);
 void TrafficCone(Site s);

@@ -1,5 +1,7 @@
 #include "scenery/props/Nature.h"
 
+#include "scenery/props/Clutter.h"
+
 namespace forge {
 namespace {
 
@@ -44,7 +46,9 @@ void Pine(Site site) {
   s.Far().Add(Lathe({{2.3F, 0.6F}, {0.9F, 4.4F}, {1.5F, 4.2F}, {0, 8.6F}}, 5).Faceted(), needles, 0.75F);
   for (float tier = 0; tier < 4; ++tier) {
     const float radius = 2.4F - tier * 0.48F;
-    s.Near().At({0, 1.4F + tier * 1.55F, 0}, tier * 25).Add(Lathe({{0, 0.3F}, {radius, 0}, {0, 2.6F}}, 7).Faceted(), needles, 0.75F);
+    const Site whorl = s.Near().At({0, 1.4F + tier * 1.55F, 0}, tier * 25);
+    whorl.Add(Lathe({{0, 0.3F}, {radius, 0}, {0, 2.6F}}, 7).Faceted(), needles, 0.75F);
+    if (s.Snowy()) whorl.Tilted(s.Roll(-4, 4), 3).Add(Lathe({{radius * 0.78F, 0.75F}, {0, 2.7F}}, 7, 180), kSnow);
   }
 }
 
@@ -60,11 +64,11 @@ void Tuft(Site site) {
   const Site s = Grown(site).Near();
   Mesh blades;
   for (const float lean : {-0.2F, -0.06F, 0.08F, 0.22F}) {
-    blades.AddFace({{lean / 2 - 0.05F, 0, lean / 3}, {lean * 1.3F, s.Roll(0.25F, 0.5F), 0}, {lean / 2 + 0.05F, 0, -lean / 3}});
+    blades.AddFace({{lean / 2 - 0.05F, 0, lean / 3}, {lean * 1.3F, s.Roll(0.18F, 0.38F), 0}, {lean / 2 + 0.05F, 0, -lean / 3}});
   }
   blades.TwoSided();
   for (Vertex& vertex : blades.vertices) vertex.normal = kUp;
-  s.Add(blades, s.Pick({kLime, kKhaki, kLime}), 0.8F);
+  s.Add(blades, s.Snowy() ? kKhaki : s.Pick({kLime, kKhaki, kLeaf}), 0.8F);
 }
 
 void Rock(Site site) {
@@ -73,16 +77,31 @@ void Rock(Site site) {
   s.Collider(kZero, {1.5F, 0.9F, 1.1F});
 }
 
-void Drift(Site s) { Grown(s).Near().Add(Lathe({{1.6F, 0}, {0.9F, 0.24F}, {0, 0.36F}}, 7).Scale({1.4F, 1, 0.8F}), kSnow.Plain()); }
+void Drift(Site s) {
+  Grown(s).Near().Add(Lathe({{1.1F, -0.03F}, {0.7F, 0.2F}, {0, 0.34F}}, 7).Scale({1.4F, 1, 0.8F}).Roughen(0.08F, 0.6F).Smooth(), kSnow);
+  s.Smudge(3, kSnow);
+}
 
 void Hill(Site s, Vec3 radii, Paint paint) {
-  Mesh hill = Lathe({{1, -0.1F}, {0.72F, 0.35F}, {0.4F, 0.7F}, {0.15F, 0.95F}, {0, 1}}, 9).Turn({0, s.Roll(0, 360), 0});
-  s.Add(hill.Scale(radii).Roughen(radii.y * 0.13F, radii.x * 0.3F).Faceted(), paint, 0.8F);
+  Mesh hill = Lathe({{1, -0.1F}, {0.68F, 0.28F}, {0.42F, 0.52F}, {0.2F, 0.8F}, {0, 1}}, 9).Turn({0, s.Roll(0, 360), 0});
+  s.Add(hill.Scale(radii).Roughen(radii.y * 0.17F, radii.x * 0.22F).Faceted(), paint, 0.8F);
 }
 
 void Hedge(Stretch line, float height) {
   line.site.Taper(kZero, {line.length, height, 1.1F}, {line.length - 0.25F, 0.8F}, kHedge);
   line.site.Collider(kZero, {line.length, height, 0.9F});
+}
+
+void Verge(Site s, float x0, float z0, float x1, float z1) {
+  const float area = (x1 - x0) * (z1 - z0);
+  Scatter(s, Tuft, int(area / 9), x0, z0, x1, z1);
+  Scatter(s, Leaves, int(area / 70), x0, z0, x1, z1);
+}
+
+void Forest(Site s, float x0, float z0, float x1, float z1) {
+  s.Along(x0, z0, x1, z1).Posts(4.6F, [](Site spot) {
+    Pine(spot.At(0, spot.Roll(-1.8F, 1.8F)).Scaled(spot.Roll(0.9F, 1.35F)));
+  });
 }
 
 void Each(Site s, Prop prop, std::initializer_list<Vec2> spots) {

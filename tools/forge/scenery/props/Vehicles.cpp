@@ -106,7 +106,8 @@ void BurningCar(Site s) {
 void OverturnedCar(Site s, Paint paint) {
   const Site wreck = s.Up(1.3F).Tilted(-7, 176);
   Car(wreck, paint);
-  wreck.Box({0, 0.2F, 0}, {1.4F, 0.1F, 3.7F}, kSoot);
+  wreck.Box({0, 0.2F, 0}, {0.9F, 0.1F, 3.5F}, kSlate);
+  for (const float z : {-1.3F, 1.3F}) wreck.Rod({-0.8F, 0.2F, z}, {0.8F, 0.2F, z}, 0.12F, kRust);
   s.At(0.8F, -1).Stain(1.6F, kSoot);
 }
 

@@ -26,6 +26,7 @@ class Site {
   // What is built along it faces the right-hand side of the way from the first point to the second.
   Stretch Along(float x0, float z0, float x1, float z1) const;
 
+  bool Snowy() const { return lot->snowy; }
   float Roll(float from, float to) const { return lot->dice.Range(from, to); }
   bool Chance(float probability) const { return lot->dice.Chance(probability); }
   template <class T>
