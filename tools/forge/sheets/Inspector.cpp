@@ -15,6 +15,13 @@ constexpr float kUnnoticedBeyond = 42;  // metres, at which a zombie may appear 
 constexpr float kLeapSpeed = 4, kGravity = 9.81F;
 constexpr int kLongestUnseen = 16, kShortestSeen = 5;  // metres of a zombie's way
 constexpr int kFlightSteps = 12;
+constexpr Vec3 kBarrier{3, 1.3F, 0.7F};
+
+bool Meets(const std::vector<Solid>& solids, Vec3 from, Vec3 to) {
+  const Ray ray{from, Direction(from, to)};
+  const float reach = Distance(from, to);
+  return std::ranges::any_of(solids, [&](const Solid& solid) { return solid.Meet(ray).value_or(INFINITY) < reach; });
+}
 
 void AddSteps(std::vector<Vec3>& route, Vec3 to) {
   while (Distance(route.back(), to) > 0.01F) route.push_back(MoveTowards(route.back(), to, 1));
@@ -78,14 +85,16 @@ void Inspector::InspectLeg(Vec3 from, const Leg& leg) {
 }
 
 void Inspector::InspectFurniture(const std::vector<Vec3>& posts) {
+  std::vector<Solid> barriers;
+  for (const Placed& barrier : sheet.barriers) {
+    Require(Walkable(barrier.at.position), barrier.line, "a barrier is not on open ground");
+    barriers.push_back({barrier.at.position + kUp * kBarrier.y / 2.0F, kBarrier, Euler(0, barrier.at.yaw, 0)});
+  }
   for (const Placed& barrel : sheet.barrels) {
-    const auto seen = [&](Vec3 post) { return Sees(post, barrel.at.position, kBarrelHeight); };
+    const auto seen = [&](Vec3 post) { return Sees(post, barrel.at.position, kBarrelHeight) && !Meets(barriers, post + kUp * kEyeHeight, barrel.at.position + kUp * kBarrelHeight); };
     const Vec3 at = barrel.at.position - sheet.place->origin;
     Require(Walkable(barrel.at.position) && std::ranges::any_of(posts, seen), barrel.line,
-            fmt::format("the barrel at {:g},{:g} is not in the open", at.x, at.z));
-  }
-  for (const Placed& barrier : sheet.barriers)
-    Require(Walkable(barrier.at.position), barrier.line, "a barrier is not on open ground");
+            fmt::format("the barrel at {:g},{:g} is not in the open", at.x, at.z)); }
 }
 
 void Inspector::InspectPeople(const std::vector<Vec3>& posts) {
@@ -157,12 +166,7 @@ std::vector<Vec3> Inspector::Route(Vec3 from, Vec3 to) const {
   return route;
 }
 
-bool Inspector::Blocked(Vec3 from, Vec3 to) const {
-  const Ray ray{from, Direction(from, to)};
-  const float reach = Distance(from, to);
-  return std::ranges::any_of(sheet.place->solids,
-                             [&](const Solid& solid) { return solid.Meet(ray).value_or(INFINITY) < reach; });
-}
+bool Inspector::Blocked(Vec3 from, Vec3 to) const { return Meets(sheet.place->solids, from, to); }
 
 bool Inspector::Sees(Vec3 post, Vec3 feet, float height) const {
   return !Blocked(post + kUp * kEyeHeight, feet + kUp * height);
