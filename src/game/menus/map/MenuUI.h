@@ -32,12 +32,12 @@ class MenuUI final : public Singleton<MenuUI> {
 
  private:
   void OnBecameInstance() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
-  void OnDisable() override;
 
   void BindButtons();
-  void BuildCards();
+  void AddCard();
   void UpdateLevelItem();
   void ToCurChapter();
   void Select(int level);
@@ -46,7 +46,9 @@ class MenuUI final : public Singleton<MenuUI> {
   void SetChapterState();
   void StartGame();
 
+  void Grab();
   void Release();
+  void FollowWheel();
   void Snap();
   float ScrollPositionOf(int level) const;
   Sequence LerpToMiddle();
@@ -60,12 +62,13 @@ class MenuUI final : public Singleton<MenuUI> {
   Ref<Button> tipsBtn;
   Ref<Object> tips;
   Ref<Text> startGameTxt;
+  Ref<Object> condition;
   Ref<Text> conditionTxt;
   Ref<Text> chapterTxt;
   Ref<Text> chapterNameTxt;
   Ref<Text> starTxt;
 
-  std::vector<Ref<LevelPropertiesPanel>> levelPropertiesList;
+  std::vector<Ref<LevelPropertiesPanel>> levelPropertiesList;  // of the completed levels and the next
   SequenceHandle centring;
   bool rolling = false;  // flung, and waiting to snap
 };
