@@ -6,6 +6,9 @@
 #include "game/foundation/Config.h"
 #include "game/foundation/tables/TableFiles.h"
 #include "game/level/GameMgr.h"
+#include "game/menus/lobby/StartUI.h"
+#include "game/menus/map/MenuUI.h"
+#include "game/menus/popups/PopupPanel.h"
 
 namespace game {
 namespace {
@@ -47,9 +50,10 @@ void GameTest::PrepareVeteran(int completedLevels, const std::function<void()>& 
     PlayerPrefsData::SetInt(PlayerPrefsConfig::LEVEL, completedLevels);
     for (int level = 1; level <= completedLevels; ++level) PlayerPrefsData::SetInt(fmt::format("Level{}", level), 3);
     for (const auto& zombie : Tables().zombieCharacterAssets.zombieCharacters) PlayerPrefsData::SetInt(zombie.ID, 1);
-    for (const char* flag : {"AgreePrivecy", "FirstGuide", "GuideChangeGun", "UnlockGrenade", "UnlockUnlimited",
-                             "GiveSniper", "UnlockBaseballBat", "UnlockElectric", "UnlockPainkiller", "ArsenalGuide",
-                             "GuideOpenTreasure", "PopupNewPlayerPacks", "PopupRole", "PopupWeaponSkin"}) {
+    for (const char* flag :
+         {"AgreePrivecy", "FirstGuide", "GuideChangeGun", "UnlockGrenade", "UnlockUnlimited", "GiveSniper",
+          "UnlockBaseballBat", "UnlockElectric", "UnlockPainkiller", "ArsenalGuide", "GuideOpenTreasure",
+          "PopupNewPlayerPacks", "PopupRole", "PopupWeaponSkin", "FinishSignIn1"}) {
       PlayerPrefsData::SetFlag(flag);
     }
     write();
@@ -65,6 +69,9 @@ void GameTest::LaunchGame() {
 
 void GameTest::PlayLevel(int level, LevelMode mode) {
   if (!app) LaunchGame();
+  if (const auto popup = FindInWorld<PopupPanel>()) popup->HideEvent();
+  if (const auto map = MenuUI::Ins()) map->SetActive(false);
+  StartUI::Ins()->SetActive(false);
   GameMgr::Ins()->InitLevel(level, mode);
   if (!RunUntil([] { return GameMgr::Ins()->gameState != GameState::StartMotion; }, kLongestIntro)) {
     Fail("the intro of level {} does not end", level);
