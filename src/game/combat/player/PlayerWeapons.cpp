@@ -56,6 +56,7 @@ const PlayerWeaponInfo* Player::GetWeaponInfo(game::GunType gt) const {
 void Player::FreeArms() {
   reloadSequence.Stop();
   sniper->PutAway();
+  if (!ArmsAreFree()) MainUI::Ins()->UpdateClipFillImg->SetActive(false);
   playerMotionType = PlayerMotionType::None;
 }
 
