@@ -3,15 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "game/foundation/tables/Tables.h"
 #include "game/level/GameMgr.h"
+#include "game/menus/map/MenuUI.h"
 
 namespace game {
 namespace {
 
-bool SniperLevelIsNext() {
-  return GameMgr::Ins()
-             ->GetLevelCfg(std::min(GameMgr::Ins()->completeLevel + 1, GameMgr::Ins()->GetMaxLevelCfg()))
-             .GunType == GunType::Sniper;
-}
+bool SniperLevelIsNext() { return GameMgr::Ins()->GetLevelCfg(MenuUI::Ins()->openLevel).GunType == GunType::Sniper; }
 
 std::string PoseName(PlayerType playerType, RoleViewEnum view) {
   std::string pose = NameOf(playerType);
