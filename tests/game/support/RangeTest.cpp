@@ -64,8 +64,13 @@ void RangeTest::LookAt(Vec3 point) {
   }
 }
 
+void RangeTest::LowerSight() {
+  if (Hero().isAim) TapOn(MainUI::Ins()->AimBtn->Name());
+  RunFor(0.5F);
+}
+
 void RangeTest::RaiseSight() {
-  TapOn(MainUI::Ins()->AimBtn->Name());
+  if (!Hero().isAim) TapOn(MainUI::Ins()->AimBtn->Name());
   if (!RunUntil([] { return *CameraSetting::isFire; }, 2)) Fail("the sight does not open");
   RunFor(0.3F);
 }

@@ -23,6 +23,7 @@ class RangeTest : public GameTest {
   void Look(float pitch, float yaw);
   void LookAt(Vec3 point);
   void RaiseSight();
+  void LowerSight();
   void HoldFire(bool down) { Send(KeyEvent{Keyboard::LeftAlt, down}); }
   void PressFire() { Press(Keyboard::LeftAlt); }
 

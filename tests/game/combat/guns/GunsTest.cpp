@@ -122,6 +122,7 @@ TEST_F(GunsTest, MetalIsPushedAwayFromThePlayer) {
 TEST_F(GunsTest, ShotgunFiresEightPelletsForOneShellAndNoFasterThanItsRate) {
   Play(GunName::BenelliM4);
   LeaveTheGround();
+  LowerSight();
   PutDummy(8, PlayerPart::Head);
   PressFire();
   RunFor(0.5F);
@@ -224,7 +225,7 @@ TEST_F(GunsTest, AShorterOneIsNot) {
 TEST_F(GunsTest, MountedGunNeedsNoSightAndReloadsInASecondOfPlay) {
   PrepareVeteran(20);
   PlayLevel(kHeavyLevel);
-  EXPECT_FALSE(Hero().Owner().Child("John")->Get<MeshRenderer>()->IsEnabled());
+  EXPECT_FALSE(Hero().Owner().Child("John/Body")->Get<MeshRenderer>()->IsEnabled());
   Stats().bulletCount = 5;
   PutDummy(10, PlayerPart::Pelvis, 0.6F);
   HoldFire(true);
