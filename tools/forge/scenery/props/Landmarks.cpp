@@ -39,6 +39,7 @@ void WaterTower(Site s) {
   s.Pole(kZero, 0.35F, 13, kGrey);
   s.Lathe({{0, 12}, {3, 12.8F}, {4.2F, 14}, {4.2F, 18}}, kMint, 12);
   s.Lathe({{4.2F, 17.9F}, {4.6F, 17.9F}, {0, 20.2F}}, kRed, 12);
+  s.Box({0, 15.3F, -3.5F}, {6.1F, 1.4F, 1.5F}, kIron);
   s.Sign("VISIT VARNHOLT", {0, 16, -4.25F}, 6);
   s.Collider({0, 13, 0}, {7, 5, 7});
 }
@@ -93,7 +94,10 @@ void Grave(Site site) {
   const Site s = site.Turned(site.Roll(-9, 9)), stone = s.Tilted(s.Roll(-9, 9), s.Roll(-6, 6));
   const Paint paint = kGrey.Shaded(s.Roll(0.9F, 1.25F));
   s.Near().Taper({0, 0, -1}, {0.9F, 0.14F, 1.7F}, {0.6F, 1.4F}, kBark.On(Grain::Dirt));
-  if (s.Chance(0.65F)) return stone.Add(Extrude({{-0.38F, 0}, {-0.38F, 0.75F}, {-0.2F, 0.98F}, {0.2F, 0.98F}, {0.38F, 0.75F}, {0.38F, 0}}, 0.18F), paint);
+  if (s.Chance(0.65F))
+    return stone.Add(
+        Extrude({{-0.38F, 0}, {-0.38F, 0.75F}, {-0.2F, 0.98F}, {0.2F, 0.98F}, {0.38F, 0.75F}, {0.38F, 0}}, 0.18F),
+        paint);
   stone.Box(kZero, {0.2F, 1.4F, 0.16F}, paint);
   stone.Box({0, 0.88F, 0}, {0.75F, 0.2F, 0.15F}, paint);
 }
@@ -110,7 +114,12 @@ void Statue(Site s) {
   s.Block(kZero, {2.2F, 0.5F, 2.2F}, kGranite);
   s.Block({0, 0.5F, 0}, {1.3F, 1.8F, 1.3F}, kSandstone);
   const Site figure = s.Up(2.3F);
-  figure.Add(LoftY({{kZero, {0.55F, 0.45F}}, {{0, 1.2F, 0}, {0.3F, 0.25F}}, {{0, 1.85F, 0}, {0.45F, 0.28F}}, {{0, 2.05F, 0}, {0.12F, 0.12F}}}, 7), kCopper, 0.7F);
+  figure.Add(LoftY({{kZero, {0.55F, 0.45F}},
+                    {{0, 1.2F, 0}, {0.3F, 0.25F}},
+                    {{0, 1.85F, 0}, {0.45F, 0.28F}},
+                    {{0, 2.05F, 0}, {0.12F, 0.12F}}},
+                   7),
+             kCopper, 0.7F);
   figure.Blob({0, 2.25F, 0}, {0.19F, 0.23F, 0.2F}, kCopper, 6);
   figure.Add(Tube({{0.4F, 1.85F, 0}, {0.75F, 2.15F, -0.1F}, {0.8F, 2.7F, -0.2F}}, {0.13F, 0.08F}, 5), kCopper);
   figure.Add(Tube({{-0.4F, 1.85F, 0}, {-0.65F, 1.4F, 0}, {-0.3F, 1.15F, -0.2F}}, {0.13F, 0.08F}, 5), kCopper);
@@ -120,7 +129,8 @@ void Statue(Site s) {
 void Fountain(Site s) {
   s.Lathe({{3, 0}, {3, 0.7F}, {2.6F, 0.7F}, {2.6F, 0.45F}}, kSandstone, 10);
   s.Lathe({{2.7F, 0.5F}, {0, 0.5F}}, kWater.Plain().Shaded(1.3F), 10);
-  s.Lathe({{0.6F, 0.4F}, {0.3F, 1.5F}, {1.4F, 2}, {0.25F, 2}, {0.18F, 2.9F}, {0.7F, 3.2F}, {0.12F, 3.2F}, {0, 4}}, kSandstone.Plain());
+  s.Lathe({{0.6F, 0.4F}, {0.3F, 1.5F}, {1.4F, 2}, {0.25F, 2}, {0.18F, 2.9F}, {0.7F, 3.2F}, {0.12F, 3.2F}, {0, 4}},
+          kSandstone.Plain());
   for (const float yaw : {0.0F, 45.0F}) s.Turned(yaw).Collider(kZero, {4.4F, 0.7F, 4.4F});
 }
 

@@ -4,7 +4,9 @@ namespace forge {
 
 void MapleStreet(Site s) {
   Road(s.Along(0, -2, 0, 38), 8);
-  s.Pave(-30, 38, 30, 48, kPavement); s.Pave(-32, 40, 32, 46, kAsphalt); s.Pave(-4, 36, 4, 42, kAsphalt);
+  s.Pave(-30, 38, 30, 48, kPavement);
+  s.Pave(-32, 40, 32, 46, kAsphalt);
+  s.Pave(-4, 36, 4, 42, kAsphalt);
   Zebra(s.Along(-3.6F, 37, 3.6F, 37));
   Houses(s.Along(-11, 0, -11, 36));
   Houses(s.Along(11, 36, 11, 0));
@@ -12,7 +14,8 @@ void MapleStreet(Site s) {
   House(s.At(23, 51), 9);
   WaterTower(s.At(11.5F, 55));
   for (const float x : {-6.6F, 6.6F}) {
-    PicketFence(s.Along(x, 7, x, 22)); PicketFence(s.Along(x, 26, x, 35));
+    PicketFence(s.Along(x, 7, x, 22));
+    PicketFence(s.Along(x, 26, x, 35));
     Verge(s, x * 1.25F - 1.5F, 6, x * 1.25F + 1.5F, 36);
   }
   PowerLine(s.Along(5, 14, 5, 48));
@@ -25,9 +28,11 @@ void MapleStreet(Site s) {
   BurningCar(s.At(-6, 43, 70));
   AnyCar(s.At(2.9F, 1));
   Hydrant(s.At(4.6F, 11));
-SkidMarks(s.At(-2.4F, 12.6F, -12));
+  RoadSign(s.At(-4.8F, 22), Motif::Stop);
+  SkidMarks(s.At(-2.4F, 12.6F, -12));
   Luggage(s.At(2.6F, 12));
-  Blood(s.At(1.9F, 16.4F)); Blood(s.At(1.4F, 16));
+  Blood(s.At(1.9F, 16.4F));
+  Blood(s.At(1.4F, 16));
   Neglect(s, -4, 7, 4, 44);
   Scatter(s, Leaves, 12, -6, 8, 6, 30);
   Manhole(s.At(0.6F, 22), "drain");
