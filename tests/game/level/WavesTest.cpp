@@ -11,15 +11,21 @@ class WavesTest : public ActorTest {
         {.position = Ahead(25), .spawnInfo = std::move(batches), .wave = wave, .MoveWeight = std::move(weights)});
   }
   static void AddWaiting(int wave, int action, float metres) {
-    Level().ZombieInfos.zombieInfos.push_back({.ZombiePosition = Ahead(metres), .ZombieID = "10003", .NormalBirthAction = action,
-                                               .InWave = wave, .DelayTime = 1, .MoveType = MoveType::HightRun});
+    Level().ZombieInfos.zombieInfos.push_back({.ZombiePosition = Ahead(metres),
+                                               .ZombieID = "10003",
+                                               .NormalBirthAction = action,
+                                               .InWave = wave,
+                                               .DelayTime = 1,
+                                               .MoveType = MoveType::HightRun});
   }
   static int Wave() { return ZombieWaveMgr::Ins()->wave; }
 };
 
 TEST_F(WavesTest, BatchesComeOnTimeAndHoldTheirWaveOpen) {
   AddWaiting(1, 3, 40);
-  AddPoint(2, {{.startTime = 5, .zombieCount = 3, .intervalTime = 2}, {.startTime = 9}, {.startTime = 1, .zombieCount = 1}}, {0, 0, 0, 0});
+  AddPoint(
+      2, {{.startTime = 5, .zombieCount = 3, .intervalTime = 2}, {.startTime = 9}, {.startTime = 1, .zombieCount = 1}},
+      {0, 0, 0, 0});
   AddPoint(3, {{.startTime = 99, .zombieCount = 1}});
   Play();
   Kill(Zombies().zombieList.front());
@@ -46,6 +52,21 @@ TEST_F(WavesTest, EmptyWavesDoNotStallTheLevel) {
   EXPECT_TRUE(RunUntil([] { return Zombies().HasZombieOfWave(6); }, 2));
 }
 
+TEST_F(WavesTest, TheGrenadeIsGivenEightSecondsIntoItsWaveUnlessTheLevelIsLeft) {
+  Preferences::Delete("UnlockGrenade");
+  LevelCfg2& level = Tables().dataAssetsManager2.levelCfgs.at(2);
+  level.ZombieInfos = {};
+  level.ZombieWaveInfos.zombieWaveInfos = {{.spawnInfo = {{.startTime = 99, .zombieCount = 1}}, .wave = 2}};
+  for (const bool staying : {false, true}) {
+    PlayLevel(3);
+    RunFor(7.5F);
+    EXPECT_FALSE(PlayerPrefsData::HasKey("UnlockGrenade"));
+    if (!staying) PlayLevel(1);
+    RunFor(1);
+    EXPECT_EQ(PlayerPrefsData::HasKey("UnlockGrenade"), staying);
+  }
+}
+
 TEST_F(WavesTest, PrePlacedZombiesWaitForTheirWave) {
   AddPoint(1, {{.zombieCount = 1}});
   for (const int action : {0, 1, 2, 3}) AddWaiting(2, action, 9 + 3 * float(action));
@@ -54,7 +75,8 @@ TEST_F(WavesTest, PrePlacedZombiesWaitForTheirWave) {
   Picture("waiting");
   const std::vector<Ref<Zombie>> waiting(Zombies().zombieList.begin(), Zombies().zombieList.end() - 1);
   for (std::size_t i = 0; i < waiting.size(); ++i) {
-    EXPECT_LT(Distance(waiting[i]->Position(), Level().ZombieInfos.zombieInfos[i].ZombiePosition), i == 0 ? 4.5F : 0.5F);
+    EXPECT_LT(Distance(waiting[i]->Position(), Level().ZombieInfos.zombieInfos[i].ZombiePosition),
+              i == 0 ? 4.5F : 0.5F);
   }
   Kill(Zombies().zombieList.back());
   for (const Ref<Zombie>& zombie : waiting) {

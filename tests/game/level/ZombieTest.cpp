@@ -11,7 +11,8 @@ namespace {
 using ZombieTest = ActorTest;
 
 TEST_F(ZombieTest, EveryEntranceLeadsToStrikesOnThePlayer) {
-  for (const auto entrance : {StartMotionType::Stand, StartMotionType::ClimbCar, StartMotionType::ClimbHole, StartMotionType::Down}) {
+  for (const auto entrance :
+       {StartMotionType::Stand, StartMotionType::ClimbCar, StartMotionType::ClimbHole, StartMotionType::Down}) {
     frameSeconds = entrance == StartMotionType::Down ? 1.0F / 119 : 1.0F / 20;
     Play();
     const Ref<Zombie> zombie = Add("10001", Ahead(8), MoveType::HightRun, entrance);
@@ -29,9 +30,10 @@ TEST_F(ZombieTest, ChoosesTheNearestTargetThatItMayHave) {
   };
   using enum ZombieType;
   Play();
-  for (const Case& row : {Case{4, 6, false, false, ToNPC}, Case{6, 4, false, false, ToDefend}, Case{12, 14, false, false, ToPlayer},
-                          Case{12, 14, true, false, ToNPC}, Case{14, 12, false, true, ToDefend}, Case{0, 0, true, false, ToPlayer},
-                          Case{0, 0, false, true, ToPlayer}}) {
+  for (const Case& row :
+       {Case{4, 6, false, false, ToNPC}, Case{6, 4, false, false, ToDefend}, Case{12, 14, false, false, ToPlayer},
+        Case{12, 14, true, false, ToNPC}, Case{14, 12, false, true, ToDefend}, Case{0, 0, true, false, ToPlayer},
+        Case{0, 0, false, true, ToPlayer}}) {
     LevelCfg2& level = GameMgr::Ins()->curLevelCfg;
     level.NPCInfos.NPCInfo.assign(row.civilian > 0, {.NPCPosition = Ahead(10 + row.civilian), .NPCID = "Civilian1"});
     level.DefendPoint.Position = Ahead(10 + row.defend);
@@ -161,6 +163,34 @@ TEST_F(ZombieTest, TheBatThrowsBackWhoeverIsNearAndStaggersEveryBrute) {
   EXPECT_TRUE(RunUntil([&] { return near->arrive; }, 15));
 }
 
+TEST_F(ZombieTest, ZombiesAndBossesLeapFromARaisedDeck) {
+  LevelCfg2& level = Tables().dataAssetsManager2.levelCfgs.at(21);
+  const Vec3 deck = std::ranges::max(level.ZombieInfos.zombieInfos, {}, [](const auto& info) {
+                      return info.ZombiePosition.y;
+                    }).ZombiePosition;
+  ASSERT_GT(deck.y, 1);
+  level.ZombieInfos = {};
+  level.ZombieWaveInfos = {};
+  level.PlayerMoveInfos = {};
+  level.BossInfos.bossInfos = {{.id = "30002", .position = deck, .birthTime = 1}};
+  level.ArmamentInfo.resize(9);
+  PlayLevel(22);
+  const Ref<Zombie> zombie = Add("10001", deck);
+  float longestStep = 0;
+  Vec3 last = deck;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        longestStep = std::max(longestStep, Distance(std::exchange(last, zombie->Position()), zombie->Position()));
+        return zombie->arrive;
+      },
+      30));
+  EXPECT_LT(longestStep, 1);
+  Kill(zombie);
+  const Ref<Boss> boss = The<Boss>();
+  EXPECT_TRUE(RunUntil([&] { return boss->isArrive; }, 60));
+  EXPECT_LT(boss->Position().y, 0.5F);
+}
+
 TEST_F(ZombieTest, OneThatIsStuckOutOfSightIsSetFree) {
   Play();
   const Ref<Zombie> zombie = Add("10001", Ahead(22) - kUp * 8.0F);
@@ -169,7 +199,8 @@ TEST_F(ZombieTest, OneThatIsStuckOutOfSightIsSetFree) {
 
 TEST_F(ZombieTest, ABossEntersStaggersStrikesAndCountsTowardsVictory) {
   Level().ArmamentInfo.clear();
-  Level().BossInfos.bossInfos = {{.id = "30001", .position = Ahead(14), .angle = {0, 180, 0}, .birthInWave = 2, .birthTime = 1}};
+  Level().BossInfos.bossInfos = {
+      {.id = "30001", .position = Ahead(14), .angle = {0, 180, 0}, .birthInWave = 2, .birthTime = 1}};
   Play();
   ASSERT_TRUE(RunUntil([] { return !Zombies().bossList.empty(); }, 1.2F));
   const Ref<Boss> boss = The<Boss>();
@@ -182,6 +213,7 @@ TEST_F(ZombieTest, ABossEntersStaggersStrikesAndCountsTowardsVictory) {
   EXPECT_LT(Covered(boss->Owner(), 4.9F), 0.1F);
   ASSERT_TRUE(RunUntil([] { return !Run().FullHP(); }, 15));
   Picture("boss_strike");
+  EXPECT_FALSE(MainUI::Ins()->lookBtn->IsActive());
 
   const int health = Run().HP.Get();
   GameMgr::Ins()->OnPause();

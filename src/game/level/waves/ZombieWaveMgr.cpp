@@ -25,24 +25,12 @@ struct ZombieWaveMgr::Lesson {
   bool resetsMotion;
 };
 
-namespace {
-
-void Discard(const std::vector<Ref<Object>>& points) {
-  for (const Ref<Object>& point : points) {
-    if (!point) continue;
-    point->SetActive(false);
-    point->Destroy();
-  }
-}
-
-}  // namespace
-
 REGISTER_COMPONENT(ZombieWaveMgr);
 
 void ZombieWaveMgr::InitLevel(const LevelCfg2& cfg) {
   playerMoveInfoDic.clear();
   for (const PlayerMoveInfo& move : cfg.PlayerMoveInfos.playerMoveInfo) playerMoveInfoDic[move.wave].push_back(move);
-  for (const auto& [number, points] : std::exchange(zombieSpawnPointDic, {})) Discard(points);
+  zombieSpawnPointDic.clear();
   wave = lastWave = 0;
   for (const ZombieInfo& zombie : cfg.ZombieInfos.zombieInfos) lastWave = std::max(lastWave, zombie.InWave);
   MakeSpawnPoints(cfg);
@@ -55,6 +43,7 @@ void ZombieWaveMgr::MakeSpawnPoints(const LevelCfg2& cfg) {
     const Ref<Object> point = zombieSpawnPointDic[info.wave].emplace_back(NewObject("ZombieSpawnPoint"));
     point->SetActive(false);
     point->Add<ZombieSpawnPoint>()->Init(info);
+    ZombieMgr::Ins()->RemoveWithLevel(point);
     lastWave = std::max(lastWave, info.wave);
   }
   for (const BossInfo& info : cfg.BossInfos.bossInfos) {
@@ -110,7 +99,8 @@ void ZombieWaveMgr::StartLesson() {
        GuideType::GuideUnlimited, false},
   }};
   for (const Lesson& lesson : kLessons) {
-    if (lesson.level != GameMgr::Ins()->model.CurLevel || lesson.wave != wave || PlayerPrefsData::HasKey(lesson.key)) continue;
+    if (lesson.level != GameMgr::Ins()->model.CurLevel || lesson.wave != wave || PlayerPrefsData::HasKey(lesson.key))
+      continue;
     unlockCountDown = float(lesson.seconds);
     Scheduler::EveryFrame().Connect(this, [this, &lesson] { CountDownTo(lesson); });
   }

@@ -1,3 +1,5 @@
+#include "game/level/zombies/Zombie.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
 #include "game/combat/camera/CameraSetting.h"
@@ -11,14 +13,12 @@
 #include "game/level/obstacles/DefendPoint.h"
 #include "game/level/people/NPC.h"
 #include "game/level/zombies/EnemyKit.h"
-#include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieMgr.h"
 
 namespace game {
 namespace {
 
 constexpr int kRightOfWay = 0;
-constexpr int kUsualPriority = 50;
 
 constexpr float kDefeatCameraSeconds = 0.8F;
 constexpr float kDefeatViewDistance = 10;
@@ -45,7 +45,8 @@ void Zombie::PassDefendPoint() {
   Die = true;
   Owner().Destroy();
   if (ZombieMgr::Ins()->EnterDefendPoint(Owner()) && GameMgr::Ins()->Lose(GameFailedType::ZombieRunAway)) {
-    CameraSetting::Ins()->Failed(ZombieMgr::Ins()->defendPoint->Owner(), kDefeatCameraSeconds, false, kDefeatViewDistance);
+    CameraSetting::Ins()->Failed(ZombieMgr::Ins()->defendPoint->Owner(), kDefeatCameraSeconds, false,
+                                 kDefeatViewDistance);
     MainUI::Ins()->Failed(MainText("EnterMoreZombie"), kDefeatPanelDelay);
   }
   MainUI::Ins()->GetLittleTips(MainText("EnterZombie"), false, true);
@@ -101,7 +102,6 @@ void Zombie::StartAttackWall(Barrier& barrier) {
 
 void Zombie::AttackWall() {
   if (_barrier) return _barrier->OnHit();
-  nAgent->priority = kUsualPriority;
   if (!hitStop.IsRunning()) ResumeMotion();
 }
 

@@ -1,3 +1,5 @@
+#include "game/level/zombies/Zombie.h"
+
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -15,7 +17,6 @@
 #include "game/level/people/NPC.h"
 #include "game/level/waves/ZombieWaveMgr.h"
 #include "game/level/zombies/Boss.h"
-#include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieMgr.h"
 
 namespace game {
@@ -37,6 +38,11 @@ bool IsOnScreen(Vec3 point) {
   return view.z > 0 && view.x == Clamp01(view.x) && view.y == Clamp01(view.y);
 }
 
+// The feet of one that is close are below the screen.
+bool IsOnScreen(const Object& enemy) {
+  return IsOnScreen(enemy.Position()) || IsOnScreen(enemy.Position() + kUp * kAimHeight);
+}
+
 }  // namespace
 
 void ZombieMgr::Update() {
@@ -45,7 +51,7 @@ void ZombieMgr::Update() {
 }
 
 void ZombieMgr::UpdateLookButton() {
-  const bool seen = std::ranges::any_of(allEnemy, [](const Ref<Object>& enemy) { return IsOnScreen(enemy->Position()); });
+  const bool seen = std::ranges::any_of(allEnemy, [](const Ref<Object>& enemy) { return IsOnScreen(*enemy); });
   if (!seen && !CameraSetting::Ins()->rotateing) outTime += Time::Delta();
   if (!seen && outTime <= kMaxOutTime) return;
   outTime = 0;
@@ -61,7 +67,8 @@ Ref<Object> ZombieMgr::GetNearCustomPoint(Vec3 point) const {
   Ref<Object> nearest;
   for (const Ref<Zombie>& zombie : zombieList) {
     if (zombie->inWave != ZombieWaveMgr::Ins()->wave) continue;
-    if (!nearest || Distance(zombie->Position(), point) < Distance(nearest->Position(), point)) nearest = zombie->Owner();
+    if (!nearest || Distance(zombie->Position(), point) < Distance(nearest->Position(), point))
+      nearest = zombie->Owner();
   }
   return nearest;
 }
@@ -72,7 +79,8 @@ Vec3 ZombieMgr::GetNearSight() const {
   for (const Ref<Object>& enemy : allEnemy) {
     const Vec3 view = ToViewport(enemy->Position() + kUp * kAimHeight);
     if (view.z <= 0 || glm::distance(Vec2(view), Vec2(0.5F)) > kSightRadius) continue;
-    if (!chosen || (enemy->Find<Zombie>() && Distance(enemy->Position(), player) < Distance(chosen->Position(), player))) {
+    if (!chosen ||
+        (enemy->Find<Zombie>() && Distance(enemy->Position(), player) < Distance(chosen->Position(), player))) {
       chosen = enemy;
     }
   }
@@ -80,14 +88,16 @@ Vec3 ZombieMgr::GetNearSight() const {
 }
 
 bool ZombieMgr::HasInRangeZombie(Vec3 point, float radius) const {
-  return std::ranges::any_of(zombieList, [&](const Ref<Zombie>& zombie) { return Distance(zombie->Position(), point) < radius; });
+  return std::ranges::any_of(zombieList,
+                             [&](const Ref<Zombie>& zombie) { return Distance(zombie->Position(), point) < radius; });
 }
 
 Ref<NPC> ZombieMgr::GetNearNpc(Vec3 position) const {
   if (npcList.empty()) return {};
   Ref<NPC> nearest = npcList.front();
   for (const Ref<NPC>& npc : npcList) {
-    if (!npc->NPCInfo.Exclude && Distance(npc->Position(), position) < Distance(nearest->Position(), position)) nearest = npc;
+    if (!npc->NPCInfo.Exclude && Distance(npc->Position(), position) < Distance(nearest->Position(), position))
+      nearest = npc;
   }
   return nearest->NPCInfo.Exclude ? Ref<NPC>() : nearest;
 }

@@ -1,3 +1,5 @@
+#include "game/level/zombies/Zombie.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -5,7 +7,6 @@
 #include "game/level/obstacles/Barrier.h"
 #include "game/level/people/NPC.h"
 #include "game/level/zombies/EnemyKit.h"
-#include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieMgr.h"
 
 namespace game {
@@ -17,6 +18,7 @@ constexpr float kJumpDistance = 0.3F;  // from the end of its path
 constexpr float kJumpUpSpeed = 4;
 constexpr int kLandings = 3;
 constexpr float kPathSeconds = 2;
+constexpr int kUsualPriority = 50;
 
 }  // namespace
 
@@ -80,6 +82,7 @@ void Zombie::LookAtTarget() {
 void Zombie::ResumeMotion() {
   if (!nAgent->IsEnabled() || isBehit) return;
   if (_barrier) return zombieAni->CrossFade("AttackWall", kFadeSeconds);
+  nAgent->priority = kUsualPriority;
   legs.Go();
   if (!std::exchange(completeJumpDown, true)) nAgent->SetDestination(resultTarget);
   if (isStartGame) {
