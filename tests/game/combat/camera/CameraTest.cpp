@@ -221,6 +221,7 @@ TEST_F(CameraTest, AGiftComesOnceButTheRocketCardEveryTime) {
   PrepareVeteran(12, [&] {
     for (const Case& gift : cases) PlayerPrefsData::DeleteKey(gift.key);
   });
+  LaunchGame();
   for (const Case& gift : cases) {
     for (const bool first : {true, false}) {
       SCOPED_TRACE(gift.level);
