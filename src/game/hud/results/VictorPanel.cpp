@@ -174,7 +174,8 @@ void VictorPanel::Judge(StarRow& row, Condition condition, const StarCondition& 
 
 void VictorPanel::ShowMet(StarRow& row, bool met) {
   row.met = met;
-  row.icon->sprite = row.mark->sprite = GetSprite(met ? kLitStar : kUnlitStar);
+  row.icon->sprite = GetSprite(met ? kLitStar : kUnlitStar);
+  row.mark->sprite = GetSprite(met ? kLitStar : "icon_close");
   row.line->alpha = met ? 1 : kMissedAlpha;
 }
 

@@ -1,6 +1,7 @@
 #include "game/hud/results/VictoryCamera.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,7 +26,7 @@ REGISTER_COMPONENT(VictoryPlayer);
 
 void VictoryCamera::Describe(Fields& fields) {
   fields("playerTrs", playerTrs)("allWeapon", allWeapon)("roketObj", roketObj)("heavyMachine", heavyMachine);
-  fields("PlayerRotSpeed", PlayerRotSpeed);
+  fields("stand", stand)("PlayerRotSpeed", PlayerRotSpeed);
 }
 
 void VictoryCamera::OnCreate() {
@@ -65,6 +66,7 @@ void VictoryCamera::Pose(GunType gunType) {
   const bool heavy = gunType == GunType::HeavyMachineGun;
   ani->SetController(
       Player::Ins()->playerMotionControl->GetAnimatorController(rocket || heavy ? GunType::Prop : gunType));
+  stand->Play(rocket ? "Rocket" : heavy ? "HeavyGun" : "Gun");
   ani->Play(rocket ? "RocketAim" : heavy ? "HeavyMachine" : "zhunbei");
   if (gunType == GunType::Pistol || gunType == GunType::Sniper) ani->SetBool("Victor", true);
 }

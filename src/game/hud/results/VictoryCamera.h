@@ -9,7 +9,8 @@
 
 namespace engine {
 class Animator;
-}
+class ClipPlayer;
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,7 @@ class VictoryCamera final : public Component {
   void Pose(GunType gunType);
 
   Ref<Object> playerTrs;
+  Ref<ClipPlayer> stand;               // its clips place the character so that each kind of weapon fits the picture
   std::vector<Ref<Object>> allWeapon;  // each named "Gun_" and its identifier
   Ref<Object> roketObj;
   Ref<Object> heavyMachine;

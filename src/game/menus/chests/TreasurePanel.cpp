@@ -39,6 +39,7 @@ void TreasurePanel::Describe(Fields& fields) {
 void TreasurePanel::Start() {
   Get<AudioSource>()->volume = SettingInfo::Current().HasMusic ? 1 : 0;
   CameraSetting::Ins()->cameraView->EnableCamera(false, 0);
+  GameMgr::Ins()->ShowAllSceneObj();  // a level that was just left has culled the yard
   GameMgr::Ins()->weatherMgr->SetActive(true);
   GameMgr::Ins()->weatherMgr->InitLevel(kChestWeather);
   Renderer::Get().atmosphere.fog = false;
