@@ -43,7 +43,7 @@ struct Store : GameTest {
     RunFor(0.4F);
     const Vec2 point = Reachable(path).value();
     for (const PointerAction action : {PointerAction::Down, PointerAction::Up}) {
-      for (const int finger : {0, 1}) Input::Post(PointerEvent{action, finger, point});
+      for (const int finger : {0, 1}) Input::Post(PointerEvent{action, point, finger});
       Frames();
     }
   }
@@ -113,7 +113,8 @@ TEST_F(Store, ADiscountEndsOnTheClockAlsoUnderAnOpenPanel) {
 TEST_F(Store, ADailyLimitHoldsAcrossBothCopiesOfACardAndEndsWithTheDay) {
   Open(5000);
   TapCard("AttackPack");
-  EXPECT_EQ(The<PacksPanel>().Owner().Child("Buy/Value")->Get<Text>()->text, std::to_string(Pack("10003").coucherDiscount));
+  EXPECT_EQ(The<PacksPanel>().Owner().Child("Buy/Value")->Get<Text>()->text,
+            std::to_string(Pack("10003").coucherDiscount));
   TapOn("Window/Buy");
   EXPECT_EQ(Prefs::GetInt("BuyAttackPacksCount"), 1);
   for (int i = 0; i < Pack("10006").clamp + 1; ++i) TapCard("DiamondPack");
