@@ -1,6 +1,8 @@
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/foundation/kits/PanelKit.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/hud/MainUI.h"
@@ -13,6 +15,7 @@
 #include "game/menus/showcase/ArsenalScene.h"
 #include "game/menus/showcase/RoleCamera.h"
 #include "game/menus/showcase/WeaponCamera.h"
+#include "game/menus/showcase/ZombieCamera.h"
 #include "game/support/GameTest.h"
 
 namespace game {
@@ -172,10 +175,12 @@ TEST_F(Arsenal, SkinsAreGiftsOrSoldInPacksOrForDiamonds) {
   TapOn("SkinPanel/Buy");
   TapOn("NewPlayerPacksPanel/Buy");
   TapOn("StorePanel/Back");
+  EXPECT_FALSE(Reachable("SkinPanel/Buy"));
+  TapOn("Choices/100104");
   TapOn("SkinPanel/Equip");
   TapOn("Choices/100101");
   TapOn("SkinPanel/Back");
-  EXPECT_EQ(Turntable().resultObj->FindInTree<MeshRenderer>()->materials[0].texture, Tables().skinMgr.GetTexture("100103"));
+  EXPECT_EQ(Turntable().resultObj->FindInTree<MeshRenderer>()->materials[0].texture, Tables().skinMgr.GetTexture("100104"));
 }
 
 TEST_F(Arsenal, ADraggedWeaponWaitsReturnsAndThenSpins) {
@@ -218,7 +223,7 @@ TEST_F(Arsenal, ACharacterIsSoldOnceItsChapterIsOpenAndIsChosenApart) {
   TapOn("RolePanel/Back");
   EXPECT_FALSE(camera->IsEnabled());
   StartUI::Ins()->OpenFrends();
-  Frames();
+  Look("role_chosen");
   EXPECT_TRUE(Shows("Alice"));
   EXPECT_TRUE(firstPicture.expired());
 }
@@ -276,7 +281,26 @@ TEST_F(Arsenal, EveryEntryFitsItsPageInLongLanguages) {
     StartUI::Ins()->OpenFrends();
     Frames();
     visit("RolePanel", "Heads");
+    TapOn("RolePanel/Back");
+    Tables().arsenalAssets.SetUseGunID(GunType::Rifle, "1005", 2);
+    ShowOnTop(StartUI::Ins()->Map().Owner());
+    TapOn("MenuUI/Start");
+    Look(options.locale + "_loadout");
   }
+}
+
+TEST_F(Arsenal, AZombieOnItsCardOnlyChangesStance) {
+  Arrive(2, 0);
+  const Ref<Object> zombie = Instantiate("Zombie/20001");
+  Instantiate("ZombieCamera")->Get<ZombieCamera>()->Init(zombie, {0, 165, 1});
+  Frames();
+  const Vec3 place = zombie->Position();
+  for (const float stance : {0.0F, 0.5F, 0.0F}) {
+    RunFor(1);
+    EXPECT_EQ(zombie->FindInTree<Animator>()->GetFloat("Stand"), stance);
+    RunFor(4);
+  }
+  EXPECT_EQ(zombie->Position(), place);
 }
 
 TEST_F(Arsenal, TheStandDropsOneModelAtATimeAlsoBeforeThePlayerHasHeldAGun) {
