@@ -92,8 +92,9 @@ TEST_F(Arsenal, PropertiesReadAsThePlayerExpects) {
   using enum GunPropertiesType;
   Arrive(2, 0);
   const std::tuple<const char*, GunPropertiesType, const char*> weapons[] = {
-      {"1001", Damage, "22 +3"},      {"1002", Clip, "6 "},           {"1001", ReloadRate, "1.0 +0.4"},
-      {"1001", FireRate, "7.7 +0.1"}, {"1001", Headshoot, "200% +5%"}, {"1001", StabilizeValue, "3.0 +0.1"},
+      {"1001", Damage, "22 +3"},        {"1002", Clip, "6 "},
+      {"1001", ReloadRate, "1.0 +0.4"}, {"1001", FireRate, "7.7 +0.1"},
+      {"1001", Headshoot, "200% +5%"},  {"1001", StabilizeValue, "3.0 +0.1"},
       {"2001", ZoomSpeed, "10.0 +1.5"}};
   for (const auto& [gun, property, text] : weapons) {
     const PropertyLine line = WeaponProperty(gun, property);
@@ -103,12 +104,15 @@ TEST_F(Arsenal, PropertiesReadAsThePlayerExpects) {
   EXPECT_FLOAT_EQ(WeaponProperty("1001", FireRate).grey, 0.104F / 0.112F);
   EXPECT_FLOAT_EQ(WeaponProperty("1001", FireRate).yellow, 0.112F / 0.13F);
 
-  const std::pair<const char*, const char*> props[] = {
-      {"3001", "260 +70;6 -0.30;"}, {"3006", "40 +8.00;12 +-0.50;"}, {"3002", "45 +14;12 -0.50;8 +0.50;"}, {"3005", "8 1.00;"}};
+  const std::pair<const char*, const char*> props[] = {{"3001", "260 +70;6 -0.30;"},
+                                                       {"3006", "40 +8.00;12 +-0.50;"},
+                                                       {"3002", "45 +14;12 -0.50;8 +0.50;"},
+                                                       {"3005", "8 1.00;"}};
   for (const auto& [id, expected] : props) {
     std::string text;
     const PropAssets& table = Tables().propAssets;
-    for (const auto& line : PropProperties(table.GetCurPropInfo(id), table.GetNextPropInfo(id))) text += line.value + " " + line.gain + ";";
+    for (const auto& line : PropProperties(table.GetCurPropInfo(id), table.GetNextPropInfo(id)))
+      text += line.value + " " + line.gain + ";";
     EXPECT_EQ(text, expected);
   }
 }
@@ -180,7 +184,8 @@ TEST_F(Arsenal, SkinsAreGiftsOrSoldInPacksOrForDiamonds) {
   TapOn("SkinPanel/Equip");
   TapOn("Choices/100101");
   TapOn("SkinPanel/Back");
-  EXPECT_EQ(Turntable().resultObj->FindInTree<MeshRenderer>()->materials[0].texture, Tables().skinMgr.GetTexture("100104"));
+  EXPECT_EQ(Turntable().resultObj->FindInTree<MeshRenderer>()->materials[0].texture,
+            Tables().skinMgr.GetTexture("100104"));
 }
 
 TEST_F(Arsenal, ADraggedWeaponWaitsReturnsAndThenSpins) {
@@ -260,7 +265,8 @@ TEST_F(Arsenal, TheLoadoutFollowsItsLevelAndWhatIsBoughtOnIt) {
 }
 
 TEST_F(Arsenal, EveryEntryFitsItsPageInLongLanguages) {
-  for (const auto& [locale, size] : {std::pair("ru", Size(1024, 768)), {"ja", Size(1600, 720)}, {"fr", Size(1280, 720)}}) {
+  for (const auto& [locale, size] :
+       {std::pair("ru", Size(1024, 768)), {"ja", Size(1600, 720)}, {"fr", Size(1280, 720)}}) {
     options.locale = locale;
     options.size = size;
     OpenArsenal(7, 0);
@@ -282,7 +288,8 @@ TEST_F(Arsenal, EveryEntryFitsItsPageInLongLanguages) {
     Frames();
     visit("RolePanel", "Heads");
     TapOn("RolePanel/Back");
-    Tables().arsenalAssets.SetUseGunID(GunType::Rifle, "1005", 2);
+    Tables().arsenalAssets.SaveWeapon(GunType::Rifle, "1003");
+    Tables().arsenalAssets.SetUseGunID(GunType::Rifle, "1003", 2);
     ShowOnTop(StartUI::Ins()->Map().Owner());
     TapOn("MenuUI/Start");
     Look(options.locale + "_loadout");
