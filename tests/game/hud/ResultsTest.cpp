@@ -15,6 +15,7 @@
 #include "game/hud/results/VictorPanel.h"
 #include "game/level/GameMgr.h"
 #include "game/level/zombies/Zombie.h"
+#include "game/menus/arsenal/ArsenalPanel.h"
 #include "game/menus/chests/Coins.h"
 #include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
@@ -196,6 +197,22 @@ TEST_F(Results, ALostLineOffersNoReviveAndGivingUpPromotesOnlyWhatIsNotOwned) {
     TapOn("FailPanel/GiveUp");
     EXPECT_EQ(StartUI::Ins()->hasPopup, !owned);
   }
+}
+
+TEST_F(Results, TheShortcutsOfADefeatLeadToTheChestsAndTheArsenal) {
+  Prepare(14, 0, [] { PlayerPrefsData::SetInt("Gold", 5000); });
+  PlayLevel(12);
+  Die();
+  TapOn("FailPanel/Chests");
+  RunFor(0.5F);
+  Picture("chests_after_defeat");
+  EXPECT_TRUE(Shows("5000"));
+  TapOn("TreasurePanel/Back");
+  PlayLevel(12);
+  Die();
+  TapOn("FailPanel/Arsenal");
+  EXPECT_TRUE(FindInWorld<ArsenalPanel>());
+  EXPECT_FALSE(FindInWorld<MenuUI>());
 }
 
 TEST_F(Results, APauseStopsTheLevelTimeAndCanLeadHome) {
