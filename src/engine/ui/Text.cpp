@@ -59,6 +59,9 @@ std::u32string Text::MissingGlyphs() const {
 
 void Text::Draw(const Surface& surface) {
   if (text.empty() || color.a <= 0 || size <= 0) return;
+  // What lies far along a scrolling list is not even typeset.
+  const Rect nearby = Rect::Around(surface.clip.Centre(), surface.clip.Extent() * 3.0F);
+  if (nearby.Overlap(surface.placement.Bounds(Rect::Around(Frame().Area().Centre(), Frame().Extent() + size))).Empty()) return;
   const TextBlock& block = Block();
   const Rect reach = Rect::Around(Frame().Area().Centre(), Frame().Extent() + block.extent * 2.0F);
   if (surface.clip.Overlap(surface.placement.Bounds(reach)).Empty()) return;
