@@ -104,15 +104,15 @@ TEST_F(Arsenal, PropertiesReadAsThePlayerExpects) {
   EXPECT_FLOAT_EQ(WeaponProperty("1001", FireRate).grey, 0.104F / 0.112F);
   EXPECT_FLOAT_EQ(WeaponProperty("1001", FireRate).yellow, 0.112F / 0.13F);
 
-  const std::pair<const char*, const char*> props[] = {{"3001", "260 +70;6 -0.30;"},
+  const std::pair<const char*, const char*> props[] = {{"3001", "260 +70;12 -0.50;"},
                                                        {"3006", "40 +8.00;12 +-0.50;"},
-                                                       {"3002", "45 +14;12 -0.50;8 +0.50;"},
-                                                       {"3005", "8 1.00;"}};
+                                                       {"3002", "260 +70;12 -0.50;8.5 +0.25;"},
+                                                       {"3005", "12 -0.50;"}};
   for (const auto& [id, expected] : props) {
     std::string text;
-    const PropAssets& table = Tables().propAssets;
-    for (const auto& line : PropProperties(table.GetCurPropInfo(id), table.GetNextPropInfo(id)))
-      text += line.value + " " + line.gain + ";";
+    const PropInfo now{.id = id, .damage = 260, .cd = 12, .duration = 8.5F, .hp = 40};
+    const PropInfo next{.id = id, .damage = 330, .cd = 11.5F, .duration = 8.75F, .hp = 48};
+    for (const auto& line : PropProperties(now, &next)) text += line.value + " " + line.gain + ";";
     EXPECT_EQ(text, expected);
   }
 }
