@@ -1,11 +1,9 @@
 #include "game/support/GameTest.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/ui/Ui.h"
-#include "game/foundation/Config.h"
-#include "game/foundation/tables/TableFiles.h"
 #include "game/level/GameMgr.h"
+#include "playtest/session/Saves.h"
 #include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
 #include "game/menus/popups/PopupPanel.h"
@@ -16,12 +14,6 @@ namespace {
 constexpr float kLongestIntro = 20;
 
 const char* PictureFolder() { return std::getenv("VARNHOLT_PICTURES"); }
-
-bool HasInOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
-  auto next = wanted.begin();
-  for (const std::string& name : names) next += next != wanted.end() && name == *next;
-  return next == wanted.end();
-}
 
 }  // namespace
 
@@ -37,9 +29,7 @@ void GameTest::TearDown() {
 void GameTest::PrepareSave(const std::function<void()>& write) {
   options.firstScene.clear();
   Launch();
-  AdoptTables(ReadTables());
-  PlayerPrefsData::InitPlayerPrefs();
-  Tables().InitCatalogues([] { return PlayerPrefsData::GetInt(PlayerPrefsConfig::LEVEL); });
+  playtest::BeginSave();
   write();
   Frames();
   Close();
@@ -47,15 +37,9 @@ void GameTest::PrepareSave(const std::function<void()>& write) {
 
 void GameTest::PrepareVeteran(int completedLevels, const std::function<void()>& write) {
   PrepareSave([&] {
-    PlayerPrefsData::SetInt(PlayerPrefsConfig::LEVEL, completedLevels);
-    for (int level = 1; level <= completedLevels; ++level) PlayerPrefsData::SetInt(fmt::format("Level{}", level), 3);
-    for (const auto& zombie : Tables().zombieCharacterAssets.zombieCharacters) PlayerPrefsData::SetInt(zombie.ID, 1);
-    for (const char* flag :
-         {"AgreePrivecy", "FirstGuide", "GuideChangeGun", "UnlockGrenade", "UnlockUnlimited", "GiveSniper",
-          "UnlockBaseballBat", "UnlockElectric", "UnlockPainkiller", "ArsenalGuide", "GuideOpenTreasure",
-          "PopupNewPlayerPacks", "PopupRole", "PopupWeaponSkin", "FinishSignIn1"}) {
-      PlayerPrefsData::SetFlag(flag);
-    }
+    playtest::CompleteLevels(completedLevels, 3);
+    playtest::SeeEverything();
+    PlayerPrefsData::SetFlag("FinishSignIn1");
     write();
   });
 }
@@ -78,13 +62,7 @@ void GameTest::PlayLevel(int level, LevelMode mode) {
   }
 }
 
-std::optional<Vec2> GameTest::Reachable(std::string_view path) {
-  std::optional<Vec2> point;
-  for (const Tappable& control : Interface::Get().Tappables()) {
-    if (HasInOrder(Split(control.area->Owner().FullName(), '/'), Split(path, '/'))) point = control.point;
-  }
-  return point;
-}
+std::optional<Vec2> GameTest::Reachable(std::string_view path) { return playtest::Reachable(path); }
 
 void GameTest::TapOn(std::string_view path) {
   if (!RunUntil([&] { return Reachable(path).has_value(); }, 5)) Fail("no control \"{}\" can be tapped", path);

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr float kSpread = 0.5F;  // degrees
-constexpr Vec3 kShellScale{0.4F};
+constexpr Vec3 kHeavyShellScale{0.4F};
 constexpr float kReloadSeconds = 1;
 constexpr float kBlastSeconds = 3;
 constexpr int kBlastPercent = 30;  // of a round's damage
@@ -83,7 +83,7 @@ void MountedGun::Shoot() {
   MainUI::Ins()->SetSightOffset(kSightKick);
   CameraSetting::Ins()->HeavyMechineShake();
   PlaySound("PlasmaRifle_1p_01");
-  BulletMgr::Ins()->GetShell(shellPoint->Position(), shellPoint->Rotation(), kShellScale);
+  BulletMgr::Ins()->GetShell(shellPoint->Position(), shellPoint->Rotation(), kHeavyShellScale);
 }
 
 void MountedGun::UpdateClip(bool hasBullet) {

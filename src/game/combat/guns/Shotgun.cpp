@@ -20,7 +20,7 @@ namespace {
 constexpr float kPelletSpread = 3;
 constexpr float kFixedSpread = 2;
 
-constexpr Vec3 kShellScale{0.3F};
+constexpr Vec3 kCartridgeScale{0.3F};
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void Shotgun::Blast() {
   CameraSetting::Ins()->GunShake();
   MainUI::Ins()->shotSightAnimator->PlayFrom("ShotgunSight");
   PlaySound("shotgun_fire");
-  shots.GetShell(shellPoint->Position(), shellPoint->Rotation(), kShellScale);
+  shots.GetShell(shellPoint->Position(), shellPoint->Rotation(), kCartridgeScale);
 }
 
 void Shotgun::Update() {

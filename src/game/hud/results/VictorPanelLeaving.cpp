@@ -20,13 +20,13 @@ namespace {
 constexpr int kFirstKeys = 2;
 
 // Offered once, after its level.
-struct Promotion {
+struct Milestone {
   int level;
   const char* key;
   PopupType popup;
 };
 
-constexpr Promotion kPromotions[] = {{6, "PopupNewPlayerPacks", PopupType::ToNewPlayerPacks},
+constexpr Milestone kMilestones[] = {{6, "PopupNewPlayerPacks", PopupType::ToNewPlayerPacks},
                                      {10, "PopupRole", PopupType::ToRoleAlice},
                                      {13, "PopupWeaponSkin", PopupType::ToShootgunSkin}};
 
@@ -68,9 +68,9 @@ void VictorPanel::OfferFollowUps() const {
     if (PlayerPrefsData::SetFlag("GuideOpenTreasure")) Book(AssetModelType::Key, kFirstKeys);
     if (VarnholtGame::Assets().Key.Get() > 1) StartUI::Ins()->ShowPopup(PopupType::ToBox, false);
   }
-  for (const Promotion& promotion : kPromotions) {
-    if (level == promotion.level && PlayerPrefsData::SetFlag(promotion.key))
-      StartUI::Ins()->ShowPopup(promotion.popup, false);
+  for (const Milestone& milestone : kMilestones) {
+    if (level == milestone.level && PlayerPrefsData::SetFlag(milestone.key))
+      StartUI::Ins()->ShowPopup(milestone.popup, false);
   }
 }
 

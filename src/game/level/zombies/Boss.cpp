@@ -17,10 +17,10 @@ namespace game {
 namespace {
 
 constexpr float kReach = 3;
-constexpr float kJumpDistance = 1;  // from the end of its path
-constexpr float kJumpUpSpeed = 9;
+constexpr float kBossJumpDistance = 1;  // from the end of its path
+constexpr float kBossJumpUpSpeed = 9;
 constexpr float kFooting = 1;  // a touch ends a leap only this near the ground
-constexpr int kHipDamageToStagger = 100;
+constexpr int kBossStaggerDamage = 100;
 constexpr float kShareToLoseCap = 0.2F;
 
 }  // namespace
@@ -77,7 +77,7 @@ void Boss::Update() {
     legs.Halt();
     Run(legs.TurnTo(targetPosition));
     zombieAni->Play("atk");
-  } else if (mayJump && legs.agent->HasPath() && legs.agent->RemainingDistance() < kJumpDistance) {
+  } else if (mayJump && legs.agent->HasPath() && legs.agent->RemainingDistance() < kBossJumpDistance) {
     Jump();
   } else {
     legs.KeepUnstuck(targetPosition);
@@ -86,7 +86,7 @@ void Boss::Update() {
 
 void Boss::Jump() {
   Run(legs.TurnTo(targetPosition));
-  legs.Leap({targetPosition.x, Position().y, targetPosition.z}, kJumpUpSpeed);
+  legs.Leap({targetPosition.x, Position().y, targetPosition.z}, kBossJumpUpSpeed);
   zombieAni->Play("Jump");
 }
 
@@ -115,7 +115,7 @@ void Boss::OnHit(PlayerPart part, int damage, bool hasFlyNum) {
   if (isDie) return;
   hp -= damage;
   if (hasFlyNum && !isBehit && IsHip(part)) shootLegDamage += damage;
-  if (shootLegDamage > kHipDamageToStagger) {
+  if (shootLegDamage > kBossStaggerDamage) {
     shootLegDamage = 0;
     Run(PlayeBehit(kStaggerSeconds));
   }

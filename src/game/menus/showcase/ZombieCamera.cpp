@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr Size kPictureSize{600, 900};
+constexpr Size kCardPictureSize{600, 900};
 constexpr float kStanceSeconds = 5;
 constexpr float kChangeSeconds = 0.5F;
 constexpr float kSecondStance = 0.5F;  // of the animator's "Stand"
@@ -20,7 +20,7 @@ REGISTER_COMPONENT(ZombieCamera);
 
 void ZombieCamera::Init(Ref<Object> zb, Vec3 transformInfo) {
   zombieObj = zb;
-  Get<Camera>()->target = rt = MakeRenderTexture(kPictureSize);
+  Get<Camera>()->target = rt = MakeRenderTexture(kCardPictureSize);
   zb->SetParent(Point);
   zb->SetLocal({0, transformInfo.x, 0}, Euler({0, transformInfo.y, 0}), Vec3(transformInfo.z));
   for (const auto& body : zb->FindAllInTree<RigidBody>(Search::All)) body->SetKinematic(true);

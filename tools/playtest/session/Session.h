@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/app/App.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputEvent.h"
+#include "playtest/session/Controls.h"
+
+namespace playtest {
+
+struct SessionOptions {
+  std::uint64_t seed = 1;
+  float framesPerSecond = 60;
+  Size size{1280, 720};
+  std::string locale = "en";
+  Path pictures;  // where Picture saves; without it nothing is drawn
+};
+
+// The real game on a data folder of its own, touched only through input events. What cannot be done throws.
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+  ~Session();
+
+  // Runs `write` on the save, between runs of the game.
+  void PrepareSave(const std::function<void()>& write);
+  // Ends the run before, if there is one, and starts anew from the start screen.
+  void Launch();
+
+  void Frame();
+  void Wait(float seconds);
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float mostSeconds);
+  void Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 10);
+
+  void Tap(Vec2 place);
+  // Waits a little for the control.
+  void TapOn(std::string_view path);
+  // False if it cannot be tapped now.
+  bool TryTap(std::string_view path);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+
+  void Picture(const std::string& name);
+  bool TakesPictures() const { return !settings.pictures.empty(); }
+
+  const SessionOptions settings;
+  AppOptions options;
+  std::optional<App> app;
+  Dice dice;                        // the player's own, apart from the game's
+  std::vector<std::string> faults;  // engine errors and failed lookups
+
+ private:
+  void Start(const std::string& scene);
+};
+
+}  // namespace playtest
