@@ -1,7 +1,7 @@
-#include <csignal>
 #include <thread>
 
 #include "support/AppTest.h"
+#include "support/VirtualDisplay.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -14,29 +14,18 @@ class WindowTest : public AppTest {
     options.mode = WindowMode::Visible;
     options.size = {640, 360};
   }
-  ~WindowTest() override {
-    if (server == nullptr) return;
-    kill(serverProcess, SIGTERM);
-    pclose(server);
-  }
-
-  // A screen that the window fills.
-  void StartDisplay() {
-    server = popen("echo $$; exec Xvfb -displayfd 1 -screen 0 640x360x24 -noreset -nolisten tcp 2>/dev/null", "r");
-    int display = 0;
-    ASSERT_EQ(std::fscanf(server, "%d %d", &serverProcess, &display), 2);
-    setenv("DISPLAY", fmt::format(":{}", display).c_str(), 1);
-  }
 
   bool Leads(const std::string& gesture, const std::function<bool()>& outcome) {
-    return std::system(("xdotool " + gesture).c_str()) == 0 && RunUntil([&] {
-             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-             return outcome();
-           }, 60);
+    return std::system(("xdotool " + gesture).c_str()) == 0 &&
+           RunUntil(
+               [&] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                 return outcome();
+               },
+               60);
   }
 
-  FILE* server = nullptr;
-  pid_t serverProcess = 0;
+  std::optional<VirtualDisplay> display;
 };
 
 TEST_F(WindowTest, SaysSoWhenNobodyCouldSeeIt) {
@@ -46,15 +35,18 @@ TEST_F(WindowTest, SaysSoWhenNobodyCouldSeeIt) {
 }
 
 TEST_F(WindowTest, ARealWindowHearsAltWhileTheMouseDrags) {
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  display.emplace(options.size);
   Launch();
   app->Frame(frameSeconds);
   EXPECT_TRUE(Leads("mousemove 100 60", [] { return Distance({Input::PointerPosition(), 0}, {100, 300, 0}) < 0.1F; }));
-  EXPECT_TRUE(Leads("keydown Alt_L mousedown 1", [] { return Input::KeyHeld(Keyboard::LeftAlt) && Input::PointerHeld(); }));
+  EXPECT_TRUE(
+      Leads("keydown Alt_L mousedown 1", [] { return Input::KeyHeld(Keyboard::LeftAlt) && Input::PointerHeld(); }));
   EXPECT_TRUE(Leads("mousemove 130 40", [] { return Distance({Input::MouseAxes(), 0}, {3, 2, 0}) < 0.01F; }));
-  EXPECT_TRUE(Leads("keyup Alt_L mouseup 1", [] { return !Input::KeyHeld(Keyboard::LeftAlt) && !Input::PointerHeld(); }));
+  EXPECT_TRUE(
+      Leads("keyup Alt_L mouseup 1", [] { return !Input::KeyHeld(Keyboard::LeftAlt) && !Input::PointerHeld(); }));
   EXPECT_TRUE(Leads("click 4", [] { return Input::Wheel().y > 0; }));
-  EXPECT_TRUE(Leads("search --name Varnholt windowsize 600 300", [] { return Window::ScreenSize() == Size(600, 300); }));
+  EXPECT_TRUE(
+      Leads("search --name Varnholt windowsize 600 300", [] { return Window::ScreenSize() == Size(600, 300); }));
 }
 
 }  // namespace
