@@ -6,6 +6,6 @@ top=$(dirname "$(realpath "$0")")
   cd "$top"
   source scripts/common.sh
   install_packages $(<scripts/packages.txt)
-  build default build varnholt
+  build default build varnholt assets
 )
 exec "$top/build/varnholt" "$@"

@@ -7,6 +7,7 @@ source scripts/common.sh
 install_packages $(<scripts/packages.txt) clang-format xvfb xauth xdotool
 
 scripts/format.sh --check
+scripts/layers.sh
 build default build
 ctest --preset default -j "$(nproc)"
 

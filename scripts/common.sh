@@ -13,8 +13,8 @@ install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET]
+# build PRESET FOLDER [TARGET...]
 build() {
   [[ -f $2/build.ninja ]] || cmake --preset "$1"
-  cmake --build --preset "$1" ${3:+--target "$3"}
+  cmake --build --preset "$1" ${3:+--target "${@:3}"}
 }
