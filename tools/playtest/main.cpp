@@ -6,7 +6,12 @@ namespace playtest {
 namespace {
 
 constexpr Command kCommands[] = {
-    {"level", "N|defend [--gear N] [--idle]  wins a level with the gear of that stage; --idle must lose it", Level},
+    {"level", "N|defend [--gear N] [--idle|--expert]: wins it with the gear of that stage; idle, it must lose", Level},
+    {"campaign", ": from an empty data folder to the end of the last level", Campaign},
+    {"monkey", "[--frames N]: random input, restarts and clock jumps", Monkey},
+    {"gallery", "DIR|- [--only screens|levels|models]: pictures of everything; with - only the texts are checked",
+     Gallery},
+    {"bench", ": measures the busiest fight", Bench},
 };
 
 int Usage() {

@@ -1,4 +1,7 @@
 #include "engine/anim/AnimationController.h"
+
+#include <fmt/core.h>
+
 #include "engine/core/Fields.h"
 #include "engine/core/PerRun.h"
 
@@ -126,7 +129,8 @@ ControllerPtr ReadController(const Value& value) {
   ReadFields(value, [&](Fields& fields) {
     if (const auto files = fields.Take("clips")) controller->clips = ReadClipFiles(*files);
     if (const auto parameters = fields.Take("parameters")) {
-      for (const auto& [name, item] : parameters->Members()) controller->parameters.push_back(ReadParameter(name, item));
+      for (const auto& [name, item] : parameters->Members())
+        controller->parameters.push_back(ReadParameter(name, item));
     }
     for (const Value& layer : fields.Take("layers").value_or(value.At("layers")).Items()) {
       LayerReader reader(*controller, controller->layers.emplace_back());

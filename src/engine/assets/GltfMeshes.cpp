@@ -1,4 +1,5 @@
 #include <numeric>
+#include <unordered_map>
 
 #include <glm/gtc/color_space.hpp>
 
@@ -32,8 +33,9 @@ class MeshReader {
  public:
   MeshReader(const tinygltf::Model& file, const std::filesystem::path& folder) : file(file) {
     for (const auto& image : file.images) {
-      images.push_back(image.uri.empty() ? DecodeTexture(ViewBytes(file, image.bufferView), fmt::format("image {}", images.size()))
-      : LoadTexture((folder / image.uri).lexically_normal().replace_extension()));
+      images.push_back(image.uri.empty()
+                           ? DecodeTexture(ViewBytes(file, image.bufferView), fmt::format("image {}", images.size()))
+                           : LoadTexture((folder / image.uri).lexically_normal().replace_extension()));
     }
   }
 
@@ -55,7 +57,8 @@ class MeshReader {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh \"{}\" is not made of triangles", mesh.name);
     const auto positions = ReadAccessor(file, Lookup(primitive.attributes, std::string("POSITION"), "attribute"));
     const auto indices = Triangles(primitive, positions.size());
-    mesh.parts.push_back({std::uint32_t(mesh.indices.size()), std::uint32_t(indices.size()), ReadMaterial(primitive.material)});
+    mesh.parts.push_back(
+        {std::uint32_t(mesh.indices.size()), std::uint32_t(indices.size()), ReadMaterial(primitive.material)});
     for (const auto index : indices) mesh.indices.push_back(index + mesh.vertices.size());
     AddVertices(mesh, primitive, positions);
     if (primitive.attributes.contains("JOINTS_0")) AddInfluences(mesh, primitive, positions.size());
@@ -72,9 +75,11 @@ class MeshReader {
     return indices;
   }
 
-  std::vector<Vec4> Attribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count, Vec4 fill) const {
+  std::vector<Vec4> Attribute(const tinygltf::Primitive& primitive, const char* name, std::size_t count,
+                              Vec4 fill) const {
     const auto entry = primitive.attributes.find(name);
-    auto values = entry == primitive.attributes.end() ? std::vector(count, fill) : ReadAccessor(file, entry->second, fill);
+    auto values =
+        entry == primitive.attributes.end() ? std::vector(count, fill) : ReadAccessor(file, entry->second, fill);
     if (values.size() != count) Fail("{} has {} values for {} vertices", name, values.size(), count);
     return values;
   }
@@ -85,7 +90,8 @@ class MeshReader {
     const auto uvs = Attribute(primitive, "TEXCOORD_0", positions.size(), {});
     for (std::size_t i = 0; i < positions.size(); ++i) {
       const Vec4 color = colors[i];
-      mesh.vertices.push_back({Vec3(positions[i]) * kMirror, PackNormal(Vec3(normals[i]) * kMirror),
+      mesh.vertices.push_back({Vec3(positions[i]) * kMirror,
+                               PackNormal(Vec3(normals[i]) * kMirror),
                                {SrgbByte(color.r), SrgbByte(color.g), SrgbByte(color.b), Clamp01(color.a) * 255 + 0.5F},
                                uvs[i]});
     }
@@ -94,7 +100,8 @@ class MeshReader {
   void AddInfluences(Mesh& mesh, const tinygltf::Primitive& primitive, std::size_t count) const {
     const auto joints = Attribute(primitive, "JOINTS_0", count, {});
     const auto weights = Attribute(primitive, "WEIGHTS_0", count, {1, 0, 0, 0});
-    for (std::size_t i = 0; i < count; ++i) mesh.influences.push_back(MakeInfluence(joints[i], glm::max(weights[i], 0.0F)));
+    for (std::size_t i = 0; i < count; ++i)
+      mesh.influences.push_back(MakeInfluence(joints[i], glm::max(weights[i], 0.0F)));
   }
 
   static Influence MakeInfluence(Vec4 joints, Vec4 weights) {
@@ -122,7 +129,8 @@ class MeshReader {
                       .metal = Extra(source, "metal"),
                       .glow = source.extensions.contains("KHR_materials_unlit") ? 1 : Extra(source, "glow"),
                       .twoSided = source.doubleSided};
-    if (source.alphaMode == "BLEND") material.blend = Extra(source, "additive") > 0 ? Blend::Additive : Blend::Transparent;
+    if (source.alphaMode == "BLEND")
+      material.blend = Extra(source, "additive") > 0 ? Blend::Additive : Blend::Transparent;
     if (const int texture = base.baseColorTexture.index; texture >= 0) {
       material.texture = Element(images, Element(file.textures, texture, "texture").source, "image");
     }

@@ -1,6 +1,7 @@
 #include "engine/framework/Scheduler.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

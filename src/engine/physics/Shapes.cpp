@@ -1,7 +1,8 @@
 #include "engine/physics/Shapes.h"
 
-#include <btBulletCollisionCommon.h>
+#include <vector>
 
+#include <btBulletCollisionCommon.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/physics/BulletMath.h"

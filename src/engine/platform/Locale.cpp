@@ -1,5 +1,6 @@
 #include "engine/platform/Locale.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Fonts.h"
 
+#include <array>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H

@@ -25,6 +25,8 @@ struct Store : GameTest {
   }
   void Reopen() {
     LaunchGame();
+    RunFor(0.5F);
+    if (Reachable("SignInPanel/Close")) TapOn("SignInPanel/Close");
     TapOn("UserData/Gold");
     RunFor(0.5F);
   }

@@ -33,6 +33,10 @@ struct Command {
 };
 
 bool Level(Arguments& arguments, Json& report);
+bool Campaign(Arguments& arguments, Json& report);
+bool Monkey(Arguments& arguments, Json& report);
+bool Gallery(Arguments& arguments, Json& report);
+bool Bench(Arguments& arguments, Json& report);
 
 // Notes the session's faults. False if there were any.
 bool ReportFaults(const Session& session, Json& report);

@@ -11,12 +11,13 @@ namespace playtest {
 namespace {
 
 constexpr int kDefendAfter = 6;  // the progress of a player who first tries the defend mode
+constexpr Skill kExpert{.reaction = 0.2F, .tracking = 0.07F, .tremor = 0.003F};
 
 }  // namespace
 
 bool Level(Arguments& arguments, Json& report) {
   Session session(arguments.CommonOptions());
-  const FightOptions style{.idle = arguments.Flag("--idle")};
+  const FightOptions style{.skill = arguments.Flag("--expert") ? kExpert : Skill(), .idle = arguments.Flag("--idle")};
   const int gear = arguments.Number("--gear", 0);
   const std::string name = arguments.Positional("the level");
   arguments.RejectRest();

@@ -33,7 +33,7 @@ bool IsOver() {
 std::optional<Vec2> WayOn() {
   if (GameMgr::Ins()->IsPlaying() && GameMgr::Ins()->RunOutcome() == Outcome::Open) return std::nullopt;
   for (const char* button : {"UnlockPanel/Close", "UnlockZombiePanel/Close"}) {
-    if (const auto place = Reachable(button)) return place;
+    if (auto place = Reachable(button)) return place;
   }
   if (MainUI::Ins()->IsGuideFree()) return std::nullopt;
   for (const auto& slot : MainUI::Ins()->Owner().FindAllInTree<PropSlot>()) {
@@ -60,7 +60,23 @@ void Conclude(FightReport& report) {
 }  // namespace
 
 void Describe(const FightReport& fight, Json& report) {
-  report.update({{"level", fight.level}, {"gun", NameOf(fight.gun)}, {"won", fight.won}, {"failure", NameOf(fight.failure)}, {"seconds", int(fight.seconds)}, {"zombies", fight.zombies}, {"kills", fight.kills}, {"head_kills", fight.headKills}, {"blast_kills", fight.blastKills}, {"health", fight.health}, {"longest_lull", int(fight.longestLull)}});
+  report.update({{"level", fight.level},
+                 {"gun", NameOf(fight.gun)},
+                 {"won", fight.won},
+                 {"failure", NameOf(fight.failure)},
+                 {"seconds", int(fight.seconds)},
+                 {"zombies", fight.zombies},
+                 {"kills", fight.kills},
+                 {"head_kills", fight.headKills},
+                 {"blast_kills", fight.blastKills},
+                 {"health", fight.health},
+                 {"longest_lull", int(fight.longestLull)}});
+}
+
+bool MoveOn(Session& session) {
+  const auto place = WayOn();
+  if (place) session.Tap(*place);
+  return place.has_value();
 }
 
 FightReport Fight(Session& session, const FightOptions& options) {
@@ -69,21 +85,25 @@ FightReport Fight(Session& session, const FightOptions& options) {
   const double start = Time::Now();
   float lull = 0;
   for (int pictures = 0; !IsOver() && Time::Now() < start + kLongestFight;) {
-    const auto snap = [&] { session.Picture(fmt::format("level{:02}-{:03}", GameMgr::Ins()->model.CurLevel, int(Time::Now() - start))); };
+    const auto snap = [&] {
+      session.Picture(fmt::format("level{:02}-{:03}", GameMgr::Ins()->model.CurLevel, int(Time::Now() - start)));
+    };
     if (WayOn()) {
       marksman.Rest();
       session.Wait(kReadingSeconds);
-      snap();
-      if (const auto place = WayOn()) session.Tap(*place);
+      if (!options.until) snap();
+      MoveOn(session);
     }
     const bool fighting = GameMgr::Ins()->IsPlaying() && GameMgr::Ins()->RunOutcome() == Outcome::Open;
     fighting && !options.idle ? marksman.Step() : marksman.Rest();
-    options.eachFrame ? options.eachFrame() : session.Frame();
+    session.Frame();
+    if (options.until && options.until()) break;
 
-    const bool quiet = fighting && ZombieMgr::Ins()->allEnemy.empty() && !Player::Ins()->playerMoveControl->CurIsMoving();
+    const bool quiet =
+        fighting && ZombieMgr::Ins()->allEnemy.empty() && !Player::Ins()->playerMoveControl->CurIsMoving();
     lull = quiet ? lull + Time::Delta() : 0;
     report.longestLull = std::max(report.longestLull, lull);
-    if (Time::Now() > start + 1 + kPictureSeconds * float(pictures)) snap(), ++pictures;
+    if (!options.until && Time::Now() > start + 1 + kPictureSeconds * float(pictures)) snap(), ++pictures;
   }
   marksman.Rest();
   Conclude(report);

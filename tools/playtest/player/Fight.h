@@ -24,9 +24,12 @@ void Describe(const FightReport& fight, Json& report);
 
 struct FightOptions {
   Skill skill;
-  bool idle = false;                // only closes cards and tutorials
-  std::function<void()> eachFrame;  // in place of the session's own frame
+  bool idle = false;            // only closes cards and tutorials
+  std::function<bool()> until;  // ends it early
 };
+
+// Closes the card, or follows the tutorial, that holds the level up. False when there is none.
+bool MoveOn(Session& session);
 
 // Plays the level that has been started until its victory or failure panel shows.
 FightReport Fight(Session& session, const FightOptions& options = {});

@@ -1,9 +1,13 @@
 #include "playtest/player/Menus.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/foundation/models/VarnholtGame.h"
+#include "game/foundation/tables/Tables.h"
 #include "game/level/GameMgr.h"
+#include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
+#include "playtest/player/Fight.h"
 
 namespace playtest {
 namespace {
@@ -11,8 +15,9 @@ namespace {
 constexpr float kSettleSeconds = 0.5F;
 constexpr int kMostSteps = 60;
 
-constexpr std::string_view kClosers[] = {"SignInPanel/Close", "PopupPanel/Close",   "UnlockPanel/Close",
-                                         "ArsenalPanel/Back", "GameReadyView/Back", "PlayingMethodPanel/Back"};
+// Whichever screen it is on.
+constexpr std::string_view kClosers[] = {
+    "Close", "Skip", "VictorPanel/Receive", "VictorPanel/Collect", "GiveUp", "PausePanel/Home", "Back"};
 
 }  // namespace
 
@@ -28,13 +33,14 @@ void Menus::Launch() {
 void Menus::Reach(std::string_view control, std::initializer_list<std::string_view> steps) {
   const auto tap = [this](std::string_view path) { return session.TryTap(path); };
   for (int step = 0; step < kMostSteps && !Reachable(control); ++step) {
-    if (std::ranges::none_of(kClosers, tap)) std::ranges::any_of(steps, tap);
+    if (std::ranges::none_of(steps, tap)) std::ranges::any_of(kClosers, tap);
     session.Wait(kSettleSeconds);
   }
-  session.Await(control, [&] { return Reachable(control).has_value(); }, 0);
+  session.Await(
+      control, [&] { return Reachable(control).has_value(); }, 0);
 }
 
-void Menus::GoToLobby() { Reach("StartUI/Task", {"MenuUI/Back"}); }
+void Menus::GoToLobby() { Reach("StartUI/Task", {}); }
 
 void Menus::GoToMap() { Reach("MenuUI/Back", {"StartUI/Task"}); }
 
@@ -72,5 +78,52 @@ int Menus::CollectReward() {
 }
 
 void Menus::GiveUp() { session.TapOn("FailPanel/GiveUp"); }
+
+void Menus::Escape() {
+  for (int step = 0; step < kMostSteps && !Reachable("StartUI/Task"); ++step) {
+    const auto tap = [this](std::string_view path) { return session.TryTap(path); };
+    const bool moved = MoveOn(session) || tap("Consent/Agree") || std::ranges::any_of(kClosers, tap) || tap("PauseBtn");
+    // The first tutorial shows no pause button until a zombie has been shot at.
+    const double later = Time::Now() + kSettleSeconds * 4;
+    if (!moved && GameMgr::Ins() && GameMgr::Ins()->IsPlaying())
+      Fight(session, {.until = [=] { return Time::Now() > later; }});
+    session.Wait(kSettleSeconds);
+  }
+  GoToLobby();
+}
+
+void Menus::TapInList(const std::string& list, const std::string& entry) {
+  const std::string path = list + "/" + entry;
+  for (int turn = 0; turn < kMostSteps && !Reachable(path); ++turn) {
+    const float way = turn < kMostSteps / 3 ? 1 : -1;
+    Input::Post(PointerEvent{PointerAction::Move, Reachable(list).value_or(Vec2())});
+    Input::Post(WheelEvent{{0, way}});
+    session.Wait(kSettleSeconds);
+  }
+  session.TapOn(path);
+  session.Wait(kSettleSeconds);
+}
+
+void Menus::OpenArsenalAt(const std::string& id) {
+  if (!Reachable("ArsenalPanel/Back")) {
+    GoToLobby();
+    session.TapOn("StartUI/Arsenal");
+    session.Wait(kSettleSeconds);
+  }
+  if (StartUI::Ins()->hasGuideArsenal) session.TapOn("Weapon/Equip2");
+  const std::string kind = NameOf(Tables().arsenalAssets.Row(id).Kind());
+  session.TapOn("ArsenalPanel/" + kind + "Tab");
+  session.Wait(kSettleSeconds);
+  TapInList(kind.ends_with('s') ? kind : kind + "s", id);
+}
+
+void Menus::Buy(const Purchase& purchase) {
+  const int gold = VarnholtGame::Assets().Gold.Get();
+  OpenArsenalAt(purchase.id);
+  session.TapOn(purchase.isNew ? "Offer/Unlock" : "LevelUp");
+  session.Wait(2 * kSettleSeconds);
+  if (purchase.isNew) session.TapOn("UnlockPanel/Close");
+  if (VarnholtGame::Assets().Gold.Get() != gold - purchase.price) Fail("{} was not sold at its price", purchase.id);
+}
 
 }  // namespace playtest

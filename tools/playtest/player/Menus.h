@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/player/Shopping.h"
 #include "playtest/session/Session.h"
 
 namespace playtest {
@@ -13,17 +14,23 @@ class Menus {
   void Launch();
   void GoToLobby();
   void GoToMap();
+  void SelectLevel(int level);
   // Does nothing more when that level has started by itself.
   void StartLevel(int level);
   void StartDefendMode();
   // Takes the plain reward, and gives the level's best stars.
   int CollectReward();
   void GiveUp();
+  // From wherever the game is, also out of a level.
+  void Escape();
+  void OpenArsenalAt(const std::string& id);
+  void Buy(const Purchase& purchase);
+  // Scrolls the list, either way, until its entry can be tapped.
+  void TapInList(const std::string& list, const std::string& entry);
 
  private:
   // Closes what lies over the screens, and goes by `step` until the control shows.
   void Reach(std::string_view control, std::initializer_list<std::string_view> steps);
-  void SelectLevel(int level);
 
   Session& session;
 };

@@ -20,7 +20,7 @@ Path NewDataFolder() {
 
 Session::Session(const SessionOptions& chosen) : settings(chosen), dice(~chosen.seed) {
   options.dataFolder = NewDataFolder();
-  options.mode = TakesPictures() ? WindowMode::Offscreen : WindowMode::NoDrawing;
+  options.mode = chosen.draws || !chosen.pictures.empty() ? WindowMode::Offscreen : WindowMode::NoDrawing;
   options.size = chosen.size;
   options.seed = chosen.seed;
   options.locale = chosen.locale;
@@ -45,7 +45,7 @@ void Session::Start(const std::string& scene) {
 }
 
 void Session::PrepareSave(const std::function<void()>& write) {
-  Start("");
+  LaunchEmpty();
   Log::Get().enabled = false;
   BeginSave();
   write();
@@ -54,7 +54,11 @@ void Session::PrepareSave(const std::function<void()>& write) {
 
 void Session::Launch() { Start("StartScene"); }
 
-void Session::Frame() { app->Frame(1 / settings.framesPerSecond, Drawing::Skipped); }
+void Session::Frame(float seconds) {
+  app->Frame(seconds, drawing);
+  ++frames;
+  if (afterFrame) afterFrame();
+}
 
 void Session::Wait(float seconds) {
   for (float waited = 0; waited < seconds; waited += 1 / settings.framesPerSecond) Frame();
@@ -98,7 +102,7 @@ void Session::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Session::Picture(const std::string& name) {
-  if (TakesPictures()) app->Screenshot(settings.pictures / (name + ".png"));
+  if (!settings.pictures.empty()) app->Screenshot(settings.pictures / (name + ".png"));
 }
 
 }  // namespace playtest

@@ -12,7 +12,8 @@ struct SessionOptions {
   float framesPerSecond = 60;
   Size size{1280, 720};
   std::string locale = "en";
-  Path pictures;  // where Picture saves; without it nothing is drawn
+  Path pictures;       // where Picture saves
+  bool draws = false;  // also without pictures
 };
 
 // The real game on a data folder of its own, touched only through input events. What cannot be done throws.
@@ -25,8 +26,11 @@ class Session {
   void PrepareSave(const std::function<void()>& write);
   // Ends the run before, if there is one, and starts anew from the start screen.
   void Launch();
+  // The same with no scene at all.
+  void LaunchEmpty() { Start(""); }
 
-  void Frame();
+  void Frame() { Frame(1 / settings.framesPerSecond); }
+  void Frame(float seconds);
   void Wait(float seconds);
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float mostSeconds);
   void Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 10);
@@ -39,13 +43,15 @@ class Session {
   void Drag(Vec2 from, Vec2 to, float seconds);
 
   void Picture(const std::string& name);
-  bool TakesPictures() const { return !settings.pictures.empty(); }
 
   const SessionOptions settings;
   AppOptions options;
   std::optional<App> app;
   Dice dice;                        // the player's own, apart from the game's
   std::vector<std::string> faults;  // engine errors and failed lookups
+  Drawing drawing = Drawing::Skipped;
+  std::int64_t frames = 0;
+  std::function<void()> afterFrame;
 
  private:
   void Start(const std::string& scene);

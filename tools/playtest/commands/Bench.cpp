@@ -1,0 +1,183 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
+#include "game/foundation/state/PlayerPrefsData.h"
+#include "game/foundation/tables/TableFiles.h"
+#include "game/level/GameMgr.h"
+#include "game/level/zombies/ZombieMgr.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/player/Fight.h"
+#include "playtest/player/Menus.h"
+#include "playtest/session/Saves.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kBusyLevel = 12;  // the market square
+constexpr int kZombies = 30;
+constexpr float kMeasuredSeconds = 15;
+constexpr int kLevelsInARow = 100;
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return Rounded(values.at(std::size_t(share * double(values.size() - 1))));
+}
+
+double SecondsSinceLaunch() {
+  constexpr int kStartField = 19;  // of those after the program's name
+  std::string line;
+  std::getline(std::ifstream("/proc/self/stat"), line);
+  const double start = std::stod(Split(line.substr(line.rfind(") ") + 2), ' ').at(kStartField));
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - start / double(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMegabytes() {
+  double size = 0, pages = 0;
+  std::ifstream("/proc/self/statm") >> size >> pages;
+  return Rounded(pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20));
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return Rounded(double(usage.ru_maxrss) / 1024);
+}
+
+// The busy level in the rain, with so many zombies and a new one each second. They are tough, and harmless.
+void WriteHorde(const Path& folder, int zombies) {
+  Json levels = Json::parse(ReadAsset("DataAssets/Level.json"));
+  Json& level = levels["levelCfgs"][kBusyLevel - 1];
+  Json& points = level["ZombieWaveInfos"]["zombieWaveInfos"];
+  const int each = zombies / int(points.size()) + 1;
+  for (Json& point : points)
+    point.update({{"wave", 1}, {"MoveWeight", {0, 1, 0, 0}}, {"spawnInfo", {{{"zombieCount", each}}}}});
+  points[0]["spawnInfo"].push_back({{"zombieCount", 999}, {"intervalTime", 1}});
+  level["Weather"] = 1;
+  for (const char* key :
+       {"ExplosionBarrelPosition", "ExplosionBarrelRot", "PlayerMoveInfos", "NPCInfos", "DefendPoint"})
+    level.erase(key);
+  WriteFile(folder / "DataAssets/Level.json", levels.dump());
+
+  Json breeds = Json::parse(ReadAsset("DataAssets/ZombieCharacters.json"));
+  for (Json& breed : breeds["zombieCharacters"]) breed.update({{"HPs", {700}}, {"Damages", {0}}});
+  WriteFile(folder / "DataAssets/ZombieCharacters.json", breeds.dump());
+}
+
+void WriteVeteran(Session& session, int quality) {
+  session.PrepareSave([=] {
+    CompleteLevels(int(Tables().dataAssetsManager2.levelCfgs.size()), 3);
+    SeeEverything();
+    PlayerPrefsData::SetInt("Quatily", quality);
+    PlayerPrefsData::SetInt("GrenadeCount", 99);
+  });
+}
+
+struct Samples {
+  std::vector<double> simulation, frame, triangles, calls, alive;
+};
+
+Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing) {
+  const Path folder = session.options.dataFolder / "horde";
+  session.options.extraAssets.clear();
+  WriteVeteran(session, quality);
+  WriteHorde(folder, zombies);
+  session.options.extraAssets = {folder};
+  Menus menus(session);
+  menus.Launch();
+  menus.StartLevel(kBusyLevel);
+  session.drawing = drawing;
+  session.Await("the fight", [] { return GameMgr::Ins()->IsPlaying(); });
+
+  Samples samples;
+  session.afterFrame = [&] {
+    const FrameTimes& times = session.app->LastFrame();
+    samples.simulation.push_back(times.simulation);
+    samples.frame.push_back(times.simulation + times.drawing);
+    samples.triangles.push_back(Renderer::Get().Stats().triangles);
+    samples.calls.push_back(Renderer::Get().Stats().drawCalls);
+    samples.alive.push_back(double(ZombieMgr::Ins()->allEnemy.size()));
+  };
+  Fight(session, {.until = [] { return GameMgr::Ins()->gameTime.gameTime > kMeasuredSeconds; }});
+  session.Picture(fmt::format("horde-{}-{}", zombies, quality));
+  session.afterFrame = nullptr;
+  session.drawing = Drawing::Skipped;
+  session.options.extraAssets.clear();
+  return samples;
+}
+
+// From the tap on the start button to the end of the level's first picture.
+double StartAndLeave(Session& session, Menus& menus, int level) {
+  double milliseconds = 0;
+  session.afterFrame = [&] {
+    if (milliseconds > 0 || GameMgr::Ins()->gameState == GameState::Home) return;
+    milliseconds = session.app->LastFrame().simulation;
+    session.app->Frame(1 / session.settings.framesPerSecond);
+    milliseconds += session.app->LastFrame().drawing;
+  };
+  menus.StartLevel(level);
+  session.afterFrame = nullptr;
+  session.Await(
+      "the pause button", [&] { return !MoveOn(session) && session.TryTap("PauseBtn"); }, 30);
+  menus.GoToMap();
+  return milliseconds;
+}
+
+void PlayManyLevels(Session& session, Json& report) {
+  WriteVeteran(session, 0);
+  Menus menus(session);
+  menus.Launch();
+  const int last = GameMgr::Ins()->GetMaxLevelCfg();
+  std::vector<double> starts;
+  for (int played = 0; played < kLevelsInARow; ++played) {
+    // To and fro along the map. By the end of the first pass everything has been loaded once.
+    starts.push_back(StartAndLeave(session, menus, played / last % 2 == 0 ? last - played % last : 1 + played % last));
+    if (played == last) report["rss_mb_after_each_level_once"] = ResidentMegabytes();
+  }
+  report.update({{"rss_mb_after_100_levels", ResidentMegabytes()},
+                 {"level_start_ms", Percentile(starts, 1)},
+                 {"level_start_median_ms", Percentile(starts, 0.5)}});
+}
+
+}  // namespace
+
+bool Bench(Arguments& arguments, Json& report) {
+  SessionOptions options = arguments.CommonOptions();
+  arguments.RejectRest();
+  options.draws = true;
+  Session session(options);
+  session.Launch();
+  session.app->Frame(0);
+  report["first_frame_s"] = Rounded(SecondsSinceLaunch());
+  const auto before = std::chrono::steady_clock::now();
+  ReadTables();
+  report["tables_ms"] =
+      Rounded(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+
+  const Samples low = FightHorde(session, kZombies, 0, Drawing::On);
+  report.update({{"zombies", Percentile(low.alive, 0.5)},
+                 {"sim_ms", Percentile(low.simulation, 0.5)},
+                 {"frame_ms_low", Percentile(low.frame, 0.5)},
+                 {"frame_p99_ms_low", Percentile(low.frame, 0.99)},
+                 {"frame_worst_ms_low", Percentile(low.frame, 1)},
+                 {"triangles", Percentile(low.triangles, 0.5)},
+                 {"draw_calls", Percentile(low.calls, 0.5)},
+                 {"peak_rss_mb", PeakMegabytes()}});
+  report["frame_ms_high"] = Percentile(FightHorde(session, kZombies, 1, Drawing::On).frame, 0.5);
+  for (const int zombies : {30, 60, 120}) {
+    report["sim_ms_by_zombies"][std::to_string(zombies)] =
+        Percentile(FightHorde(session, zombies, 0, Drawing::Skipped).simulation, 0.5);
+  }
+  PlayManyLevels(session, report);
+  return ReportFaults(session, report);
+}
+
+}  // namespace playtest
