@@ -10,6 +10,7 @@
 #include "game/foundation/kits/PanelKit.h"
 #include "game/foundation/models/GameEvenet.h"
 #include "game/foundation/models/VarnholtGame.h"
+#include "game/foundation/state/SettingInfo.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/hud/bars/ConditionView.h"
 #include "game/hud/bars/HeatShotCombo.h"
@@ -82,7 +83,7 @@ void MainUI::Start() {
 }
 
 void MainUI::MainAudioEnable(bool enable) {
-  if (!enable) {
+  if (!enable || !SettingInfo::Current().HasMusic) {
     mainAudio->Pause();
   } else if (!mainAudio->IsPlaying()) {
     mainAudio->Play();

@@ -9,6 +9,7 @@
 #include "game/hud/bars/PropUI.h"
 #include "game/hud/popups/CoinPopup.h"
 #include "game/hud/popups/FloatingText.h"
+#include "game/hud/results/VictorPanel.h"
 #include "game/level/GameMgr.h"
 
 namespace game {
@@ -31,11 +32,6 @@ constexpr float kToastSeconds = 1.5F;
 constexpr Vec2 kCentre{0.5F, 0.5F};
 constexpr Vec2 kUpRight{0.7F, 0.6F};
 constexpr float kKeySeconds = 1.5F;
-
-int GoldForHeadshot(const RoleInfo& role) {
-  if (role.HasTalent(Talent::HeadGoldMore)) return 20;
-  return role.HasTalent(Talent::HeadGoldFew) ? 10 : 0;
-}
 
 Vec3 Scatter() {
   static PerRun<Dice> dice;
@@ -88,7 +84,7 @@ Sequence MainUI::HideKeyPopup() {
 }
 
 void MainUI::ShowMainCoinUIEvent() {
-  const int gold = GoldForHeadshot(GameMgr::Ins()->curRoleInfo);
+  const int gold = VictorPanel::GoldPerHeadshot();
   if (gold > 0) MainCoin->Show(VarnholtGame::Game().HeadshootCount.Get(), gold);
 }
 

@@ -1,3 +1,5 @@
+#include "game/level/GameMgr.h"
+
 #include "engine/scene/World.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerMotionControl.h"
@@ -13,7 +15,6 @@
 #include "game/hud/controls/CommonFireBtn.h"
 #include "game/hud/controls/DragEvent.h"
 #include "game/hud/results/EvaluatePanel.h"
-#include "game/level/GameMgr.h"
 #include "game/level/scenery/WeatherMgr.h"
 #include "game/level/zombies/ZombieMgr.h"
 
@@ -113,7 +114,7 @@ Sequence GameMgr::ShowZombieCard(std::string zombieID) {
 Sequence GameMgr::ShowEvaluate() {
   co_await Seconds(1);
   const Ref<Object> prompt = Instantiate("UI/EvaluatePanel", MainUI::Ins()->Owner());
-  prompt->Get<EvaluatePanel>()->closed.Connect(this, [] { MainUI::Ins()->ShowVictorPanel(0); });
+  prompt->Get<EvaluatePanel>()->EvaluateEvent.Connect(this, [] { MainUI::Ins()->ShowVictorPanel(0); });
   MainUI::Ins()->GameUI->SetActive(false);
   MainUI::Ins()->AIM->SetActive(false);
   *DragEvent::Pressing = false;

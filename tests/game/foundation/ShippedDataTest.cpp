@@ -1,9 +1,12 @@
 #include <set>
 
 #include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Sprite.h"
 #include "game/foundation/Config.h"
 #include "game/foundation/tables/TableFiles.h"
+#include "game/level/obstacles/ExplosiveBarrelScript.h"
+#include "game/level/zombies/ZombieEvent.h"
 #include "game/support/GameTest.h"
 
 namespace game {
@@ -105,7 +108,8 @@ TEST_F(ShippedData, OffersAscendInPairsAndEachPropHasTwoBundles) {
     }
     EXPECT_FALSE(pairIsOpen);
   }
-  for (const char* prop : {"3001", "3002", "3003", "3005", "3006", "3007"}) EXPECT_EQ(store.GetStoreInfo(prop).size(), 2);
+  for (const char* prop : {"3001", "3002", "3003", "3005", "3006", "3007"})
+    EXPECT_EQ(store.GetStoreInfo(prop).size(), 2);
   for (const char* id : {"10001", "10002"}) {
     EXPECT_TRUE(store.storeInfoAdsDict.contains(id) && store.storeInfoRemoveAdsDict.contains(id));
   }
@@ -146,6 +150,49 @@ TEST_F(ShippedData, EveryLevelCanBePlayedAndEveryChapterOpened) {
   }
   for (const ChapterInfo& chapter : tables.dataAssetsManager2.chapterInfo) {
     EXPECT_LE(chapter.needStar, 22 * (chapter.chapter - 1));
+  }
+}
+
+TEST_F(ShippedData, EachOfTheFortyLevelsHasItsPictureAndItsStory) {
+  const auto& levels = tables.dataAssetsManager2.levelCfgs;
+  ASSERT_EQ(levels.size(), 40);
+  for (int level = 1; level <= 40; ++level) {
+    ExpectSprite(fmt::format("level_{}", level));
+    ExpectText(LanguageModel::Level, fmt::format("LevelDes{}", level));
+    ExpectText(LanguageModel::Chapter, fmt::format("ChapterName{}", ChapterOf(level)));
+    EXPECT_TRUE(level % kLevelsPerChapter != 0 || !levels[level - 1].BossInfos.bossInfos.empty()) << level;
+  }
+}
+
+// The same of the templates, which need the main scene to come to life in.
+using ShippedTemplates = GameTest;
+
+TEST_F(ShippedTemplates, AZombieHasARootBoxThatShotsPassAndBodyPartsThatTheyHit) {
+  PrepareVeteran(1);
+  LaunchGame();
+  for (const ZombieCharacter& row : Tables().zombieCharacterAssets.zombieCharacters) {
+    SCOPED_TRACE(row.ID);
+    const Ref<Object> zombie = Instantiate("Zombie/" + row.ID);
+    const auto first = zombie->FindInTree<Collider>(Search::All);
+    EXPECT_TRUE(first.As<BoxCollider>() && &first->Owner() == &*zombie && zombie->layer == "Ignore");
+    int pelvises = 0;
+    for (const auto& hitBox : zombie->FindAllInTree<ZombieEvent>(Search::All)) {
+      EXPECT_TRUE(hitBox->Find<Collider>() && hitBox->Owner().layer == "Zombie") << hitBox->Name();
+      pelvises += hitBox->part == PlayerPart::Pelvis;
+    }
+    EXPECT_EQ(pelvises, 1);
+  }
+}
+
+TEST_F(ShippedTemplates, AnExplosionHasNoColliderAndOutlivesItsBlast) {
+  PrepareVeteran(1);
+  LaunchGame();
+  for (const std::string prop : {"Grenade", "Rocket", "HeavyMachine"}) {
+    const Ref<Object> explosion = Instantiate("Props/" + prop + "_Explosive");
+    EXPECT_FALSE(explosion->FindInTree<Collider>(Search::All)) << prop;
+    explosion->Get<ExplosiveBarrelScript>()->LaunchExplosive(0, 1);
+    RunFor(0.2F);
+    EXPECT_TRUE(explosion && explosion->IsActive()) << prop;
   }
 }
 

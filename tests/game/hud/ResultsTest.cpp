@@ -19,6 +19,7 @@
 #include "game/menus/chests/Coins.h"
 #include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
+#include "game/store/StorePanel.h"
 #include "game/store/quickbuy/QuickBuyPanel.h"
 #include "game/support/GameTest.h"
 
@@ -131,6 +132,8 @@ TEST_F(Results, DefendModePaysGoldAndSavesNoStars) {
   EXPECT_EQ(Diamonds(), 0);
   EXPECT_EQ(VarnholtGame::Assets().GetStar(1), 1);
   EXPECT_EQ(GameMgr::Ins()->gameState, GameState::Home);
+  TapOn("PlayingMethodPanel/Back");
+  EXPECT_TRUE(Reachable("StartUI/Task"));
 }
 
 TEST_F(Results, TheShotgunAndTheFirstKeysAreGivenOnce) {
@@ -148,6 +151,48 @@ TEST_F(Results, TheShotgunAndTheFirstKeysAreGivenOnce) {
     EXPECT_EQ(Tables().arsenalAssets.GetHasWeaponID(GunType::Rifle), (std::vector<std::string>{"1001", "1002"}));
     EXPECT_EQ(VarnholtGame::Assets().Key.Get(), 2);
   }
+}
+
+TEST_F(Results, TheFirstClearOfLevelElevenLeadsToEquippingTheShotgun) {
+  Prepare(10, 0, [] { PlayerPrefsData::DeleteKey("ArsenalGuide"); });
+  Win(11);
+  RunFor(2.5F);
+  for (const char* control : {"VictorPanel/Collect", "StartUI/Arsenal", "Equip1", "ArsenalPanel/Back"}) {
+    TapOn(control);
+    RunFor(0.4F);
+  }
+  EXPECT_EQ(Tables().arsenalAssets.GetCurEquipIds(GunType::Rifle), (std::vector<std::string>{"1002", "1001"}));
+  EXPECT_TRUE(Reachable("UserData/Gold"));
+}
+
+TEST_F(Results, AVisitToTheStoreForARevivesDiamondsLeavesNothingOverTheFight) {
+  Prepare(2, 0, [] {
+    PlayerPrefsData::SetInt("TodayReviveCount", 2);
+    PlayerPrefsData::SetInt("Coucher", 100);
+  });
+  PlayLevel(3);
+  Die();
+  for (const char* control : {"FailPanel/Revive", "BuyDiamondPanel/More"}) {
+    TapOn(control);
+    RunFor(0.5F);
+  }
+  The<StorePanel>().SetPosition(StorePanel::kAtPacks);
+  RunFor(0.5F);
+  for (const char* control : {"FreeKey", "StorePanel/Back", "BuyDiamondPanel/Few", "FailPanel/Revive"}) {
+    TapOn(control);
+    RunFor(0.5F);
+  }
+  EXPECT_TRUE(GameMgr::Ins()->IsPlaying());
+  EXPECT_FALSE(Reachable("UserData") || Reachable("StoreBtn"));
+}
+
+TEST_F(Results, GivingUpDefendModeLeadsToAMapThatWasNeverOpened) {
+  Prepare(2);
+  PlayLevel(1, LevelMode::Defend);
+  Die();
+  TapOn("FailPanel/GiveUp");
+  TapOn("MenuUI/Start");
+  EXPECT_EQ(GameMgr::Ins()->model.CurLevel, 3);
 }
 
 TEST_F(Results, RevivesCostNothingThenAnAdvertThenRisingDiamonds) {

@@ -28,7 +28,7 @@ TEST_F(ShippedLevelsSlow, AreLostByAPlayerWhoDoesNothing) {
   const auto outcomeOf = [&](int level, LevelMode mode) {
     PlayLevel(level, mode);
     if (GameMgr::Ins()->model.GunType == GunType::Rocket) TapOn("UnlockPanel");
-    RunUntil([] { return GameMgr::Ins()->RunOutcome() != Outcome::Open; }, kLongestLevel);
+    std::ignore = RunUntil([] { return GameMgr::Ins()->RunOutcome() != Outcome::Open; }, kLongestLevel);
     return GameMgr::Ins()->RunOutcome();
   };
   EXPECT_EQ(outcomeOf(1, LevelMode::Level), Outcome::Open);

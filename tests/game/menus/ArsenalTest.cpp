@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/combat/player/PlayerAll.h"
 #include "game/foundation/kits/PanelKit.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/texts/Texts.h"
@@ -186,6 +187,28 @@ TEST_F(Arsenal, SkinsAreGiftsOrSoldInPacksOrForDiamonds) {
   TapOn("SkinPanel/Back");
   EXPECT_EQ(Turntable().resultObj->FindInTree<MeshRenderer>()->materials[0].texture,
             Tables().skinMgr.GetTexture("100104"));
+}
+
+TEST_F(Arsenal, LeadsToTheShotgunsSkinFromAnyTab) {
+  OpenArsenal(12, 0);
+  Tables().arsenalAssets.SaveWeapon(GunType::Rifle, GunName::BenelliM4);
+  TapOn("SniperTab");
+  The<ArsenalPanel>().Run(The<ArsenalPanel>().ToShootgunSkin());
+  RunFor(0.4F);
+  EXPECT_EQ(Turntable().resultObj->FindInTree<MeshRenderer>()->materials[0].texture,
+            Tables().skinMgr.GetTexture("100202"));
+  EXPECT_TRUE(Reachable("SkinPanel/Buy"));
+}
+
+TEST_F(Arsenal, ADraggedCharacterTurns) {
+  Arrive(2, 0);
+  TapOn("StartUI/Characters");
+  RunFor(0.4F);
+  const Object& figure = The<RoleCamera>().playerAll->Owner();
+  const Quat before = figure.Rotation();
+  const Vec2 grip = Reachable("RolePanel/Stand").value();
+  Drag(grip, grip + Vec2(60, 0));
+  EXPECT_GT(glm::degrees(glm::angle(figure.Rotation() * glm::inverse(before))), 20);
 }
 
 TEST_F(Arsenal, ADraggedWeaponWaitsReturnsAndThenSpins) {

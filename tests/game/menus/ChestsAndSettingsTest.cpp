@@ -1,4 +1,6 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/foundation/models/VarnholtGame.h"
@@ -40,6 +42,7 @@ class Chests : public GameTest {
 TEST_F(Chests, APrizeIsSavedWithItsKeyEvenIfTheScreenIsLeftAtOnce) {
   Open(1, PropType::None);
   Picture("chests");
+  EXPECT_GE(The<TreasureScene>().chests.size(), TreasurePanel::kOpeningsPerSet);
   Tap({640, 560});
   EXPECT_EQ(Wallet().Key.Get(), 1);
   TapChest(0);
@@ -95,8 +98,9 @@ TEST_F(Settings, SwitchesAndSlidersSurviveARestart) {
   RunFor(0.5F);
   Picture("settings");
   EXPECT_FALSE(PlayerPrefsData::HasKey("Sensitivity"));
-  for (const std::string name : {"Music", "Sound", "Vibration", "Quality", "Sensitivity", "Resolution"})
-    TapOn("Window/" + name);
+  for (const std::string name : {"Music", "Sound", "Vibration", "Quality", "Sensitivity"}) TapOn("Window/" + name);
+  const Vec2 knob = Reachable("Window/Resolution").value();
+  Drag(knob, knob - Vec2(400, 0));
   TapOn("Window/Close");
   LaunchGame();
   const SettingInfo& after = SettingInfo::Current();
@@ -104,8 +108,42 @@ TEST_F(Settings, SwitchesAndSlidersSurviveARestart) {
   EXPECT_NE(after.HasAudio, before.HasAudio);
   EXPECT_NE(after.HasVicration, before.HasVicration);
   EXPECT_NE(after.HightQuatily, before.HightQuatily);
-  EXPECT_NEAR(PlayerPrefsData::GetFloat("Sensitivity"), 0.5F, 0.05F);
-  EXPECT_EQ(PlayerPrefsData::GetInt("Resolution"), 75);
+  PlayLevel(3);
+  EXPECT_NEAR(CameraSetting::Ins()->SpeedFactor, 0.5F, 0.05F);
+  EXPECT_EQ(CameraSetting::Ins()->SpeedFactor, PlayerPrefsData::GetFloat("Sensitivity"));
+  EXPECT_FLOAT_EQ(Renderer::Get().resolutionScale, 0.5F);
+  EXPECT_EQ(Renderer::Get().quality, Quality::High);
+}
+
+TEST_F(Settings, OneTunePlaysAtATimeAndNoneWithMusicOff) {
+  const auto tunes = [] {
+    return std::ranges::count_if(FindAllInWorld<AudioSource>(), [](const auto& source) {
+      return source->IsPlaying() && source->loop && source->volume > 0 && !source->positional;
+    });
+  };
+  PrepareVeteran(3);
+  LaunchGame();
+  for (const int expected : {0, 1}) {
+    for (const char* control : {"StartUI/Settings", "Window/Music", "Window/Close"}) {
+      TapOn(control);
+      RunFor(0.4F);
+    }
+    EXPECT_EQ(tunes(), expected);
+    LaunchGame();
+    for (const char* control :
+         {"StartUI/Arsenal", "ArsenalPanel/Back", "StartUI/Treasure", "TreasurePanel/Back", "StartUI/Task"}) {
+      EXPECT_EQ(tunes(), expected) << "before " << control;
+      TapOn(control);
+      RunFor(0.4F);
+    }
+    PlayLevel(3);
+    EXPECT_EQ(tunes(), expected);
+    for (const char* control : {"PauseBtn", "PausePanel/Home", "MenuUI/Back"}) {
+      TapOn(control);
+      RunFor(0.4F);
+    }
+    EXPECT_EQ(tunes(), expected);
+  }
 }
 
 }  // namespace

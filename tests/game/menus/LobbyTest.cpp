@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/platform/WallClock.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/state/PlayerPrefsData.h"
@@ -25,7 +26,8 @@ namespace {
 using Prefs = PlayerPrefsData;
 
 struct Lobby : GameTest {
-  void Open(int levels, const std::function<void()>& write = [] {}) {
+  void Open(
+      int levels, const std::function<void()>& write = [] {}) {
     PrepareVeteran(levels, write);
     LaunchGame();
     RunFor(0.4F);
@@ -43,7 +45,9 @@ struct Lobby : GameTest {
   static LevelPropertiesPanel& SelectedCard() {
     return *FindAllInWorld<LevelPropertiesPanel>().at(MenuUI::Ins()->openLevel - 1);
   }
-  static bool SelectedCardIsCentred() { return std::abs(SelectedCard().Position().x - MenuUI::Ins()->Position().x) < 0.05F; }
+  static bool SelectedCardIsCentred() {
+    return std::abs(SelectedCard().Position().x - MenuUI::Ins()->Position().x) < 0.05F;
+  }
 };
 
 TEST_F(Lobby, NewPlayerPassesStraightIntoTheFirstLevel) {
@@ -118,6 +122,38 @@ TEST_F(Lobby, FlungStripSnapsToACardWhichThenStarts) {
   EXPECT_EQ(MenuUI::Ins()->openLevel, level);
 }
 
+TEST_F(Lobby, MapThatWasLeftInMidFlingCanStillStartALevel) {
+  Open(5);
+  Follow("StartUI/Task");
+  Drag({500, 330}, {800, 330}, 20);
+  RunFor(0.2F);
+  Follow("MenuUI/Back");
+  Follow("StartUI/Task");
+  EXPECT_TRUE(Reachable("MenuUI/Start") && SelectedCardIsCentred());
+}
+
+TEST_F(Lobby, PrivacyButtonOpensThePolicy) {
+  Open(1);
+  std::string link;
+  Application::Get().linkOpened.Connect(nullptr, [&](const std::string& opened) { link = opened; });
+  TapOn("StartUI/Privacy");
+  EXPECT_TRUE(!link.empty() && link == Application::Settings().privacyPage);
+}
+
+TEST_F(Lobby, PurchaseOverlayBlocksTheLobbyUntilThereIsAnAnswer) {
+  Open(1);
+  VarnholtGame& game = VarnholtGame::Instance();
+  for (const bool succeeds : {true, false}) {
+    game.SendEvent<PurchaseLoadindEvent>();
+    RunFor(0.4F);
+    EXPECT_FALSE(Reachable("StartUI/Task") || Reachable("PurchaseStatePanel/OK"));
+    succeeds ? game.SendEvent<PurchaseSucceedEvent>() : game.SendEvent<PurchaseFailedEvent>();
+    RunFor(0.4F);
+    if (!succeeds) Follow("PurchaseStatePanel/OK");
+    EXPECT_TRUE(Reachable("StartUI/Task"));
+  }
+}
+
 TEST_F(Lobby, FifthClearAddsACardAndBringsUpTheCalendar) {
   Open(4);
   Follow("StartUI/Task");
@@ -163,7 +199,9 @@ TEST_F(Lobby, DefendModeCanBeLeftBeforeTheMapWasEverOpened) {
   EXPECT_EQ(GameMgr::Ins()->LevelMode(), LevelMode::Defend);
   EXPECT_FALSE(FindInWorld<StartUI>() || FindInWorld<PlayingMethodPanel>());
 
-  StartUI::Ins()->Map().BackMenuUI(false);
+  ASSERT_TRUE(RunUntil([] { return GameMgr::Ins()->IsPlaying(); }, 20));
+  Follow("PauseBtn");
+  Follow("PausePanel/Home");
   Follow("MenuUI/Back");
   EXPECT_TRUE(Reachable("StartUI/Task"));
 }
@@ -187,7 +225,9 @@ TEST_F(Lobby, CalendarPaysEachDayOnceAndEndsAfterTheLast) {
   EXPECT_TRUE(FindInWorld<PopupKeyCount>());
 
   RelaunchAfter(11);
-  EXPECT_TRUE(FindInWorld<SignInPanel>());
+  EXPECT_EQ(FindAllInWorld<SignInItem>().size(), 14U);
+  Follow("SignInPanel/Close");
+  EXPECT_TRUE(SignInItem::IsClaimed(14));
   RelaunchAfter(1);
   EXPECT_FALSE(FindInWorld<SignInPanel>() || Reachable("StartUI/SignIn"));
 }
@@ -207,7 +247,7 @@ TEST_F(Lobby, PromotionIsShownOnceARunAndNotForWhatIsOwned) {
 
   lobby.ShowPopup(PopupType::ToRoleAlice, true);
   Follow("PopupPanel/Enter");
-  EXPECT_TRUE(FindInWorld<RolePanel>());
+  EXPECT_TRUE(FindInWorld<RolePanel>() && Shows("Alice"));
 }
 
 TEST_F(Lobby, PromotionsLeadToTheirOffersAndToOneChestScreen) {
@@ -240,7 +280,9 @@ TEST_F(Lobby, NodesAndLinesDrawAMapOfTheirOwn) {
 
   const auto path = Instantiate(Document::Parse(R"({"LinkLine": {"LevelPoints": ["P", "Q"]}, "children": {
     "P": {"UiRect": {"size": 1}}, "Q": {"UiRect": {"size": 1, "position": [30, 40]}},
-    "Line": {"UiRect": {}, "Image": {}}}})", "path"), "Path", map);
+    "Line": {"UiRect": {}, "Image": {}}}})",
+                                                "path"),
+                                "Path", map);
   Frames(2);
   Object& line = *path->Child("Line");
   EXPECT_LT(glm::distance(line.ToWorld({-UiRect::Of(line).Extent().x / 2, 0, 0}), path->Child("Q")->Position()), 0.01F);
@@ -248,7 +290,8 @@ TEST_F(Lobby, NodesAndLinesDrawAMapOfTheirOwn) {
 
 TEST_F(Lobby, TextsFitOnEveryScreen) {
   for (const auto& [locale, size, levels] :
-       {std::tuple("en", Size(1280, 720), 1), std::tuple("ru", Size(1024, 768), 14), std::tuple("ja", Size(1600, 720), 27), std::tuple("fr", Size(1280, 720), 22)}) {
+       {std::tuple("en", Size(1280, 720), 1), std::tuple("ru", Size(1024, 768), 14),
+        std::tuple("ja", Size(1600, 720), 27), std::tuple("fr", Size(1280, 720), 22)}) {
     options.locale = locale;
     options.size = size;
     const auto look = [&, suffix = fmt::format("_{}", locale)](const std::string& name) { Picture(name + suffix); };

@@ -17,7 +17,7 @@ void EvaluatePanel::Rate() {
 }
 
 void EvaluatePanel::Close() {
-  closed();
+  EvaluateEvent();
   Owner().Destroy();
 }
 

@@ -10,7 +10,7 @@ class EvaluatePanel final : public Component {
  public:
   void Describe(Fields& fields) override { fields("EvaluateBtn", EvaluateBtn)("CloseBtn", CloseBtn); }
 
-  Signal<> closed;
+  Signal<> EvaluateEvent;  // as the panel closes
 
  private:
   void OnCreate() override;

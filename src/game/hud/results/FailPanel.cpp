@@ -9,7 +9,6 @@
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/state/Global.h"
 #include "game/foundation/state/PlayerPrefsData.h"
-#include "game/foundation/tables/Tables.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/hud/MainUI.h"
 #include "game/hud/bars/WeaponUI.h"
@@ -26,7 +25,6 @@ namespace game {
 namespace {
 
 const std::string kCostReviveCount = "CostReviveCount";
-const std::string kGoldShotgunSkin = "100203";
 constexpr int kFreeRevive = 0;  // revives used today
 constexpr int kAdvertRevive = 1;
 constexpr int kLastPrice = int(Config::REVIVE_COST_DIAMOND.size()) - 1;
@@ -36,18 +34,12 @@ constexpr float kClearedRadius = 5;
 struct Promotion {
   PopupType popup;
   std::array<int, 2> levels;
-  bool (*isOwned)();
 };
 
-const Promotion kPromotions[] = {
-    {PopupType::ToNewPlayerPacks, Config::TO_NEWPLAYER_PACKS,
-     [] { return PlayerPrefsData::HasKey(PlayerPrefsConfig::NEW_PLAYER_PACKS); }},
-    {PopupType::ToShootgunSkin, Config::TO_GOLD_BEN4_PACKS,
-     [] { return Tables().skinMgr.ContainSkinID(IdOf(GunName::BenelliM4), kGoldShotgunSkin); }},
-    {PopupType::ToRoleAlice, Config::TO_ROLE_ALICE,
-     [] { return Tables().roleAssets.JudgeHasRole(IdOf(PlayerType::Alice)); }},
-    {PopupType::ToWeaponPacks, Config::TO_GOLD_AK_PACKS,
-     [] { return PlayerPrefsData::HasKey(PlayerPrefsConfig::WEAPON_PACKS); }}};
+constexpr Promotion kPromotions[] = {{PopupType::ToNewPlayerPacks, Config::TO_NEWPLAYER_PACKS},
+                                     {PopupType::ToShootgunSkin, Config::TO_GOLD_BEN4_PACKS},
+                                     {PopupType::ToRoleAlice, Config::TO_ROLE_ALICE},
+                                     {PopupType::ToWeaponPacks, Config::TO_GOLD_AK_PACKS}};
 
 bool CanAffordUpgrade() {
   return std::ranges::any_of(
@@ -147,6 +139,7 @@ void FailPanel::Revive() {
   SetActive(false);
   CameraSetting::Ins()->StopFailedCamera();
   RaiseTheFallen();
+  MainUI::Ins()->userData->HideData();  // a visit to the store for diamonds has brought it up
   MainUI::Ins()->GameUI->SetActive(true);
   MainUI::Ins()->DragPanel->SetActive(true);
   *DragEvent::Pressing = true;
@@ -168,7 +161,7 @@ void FailPanel::GiveUp() {
   PlaySound("菜单Click 2");
   for (const Promotion& promotion : kPromotions) {
     if (!CanPopup(promotion.popup, GameMgr::Ins()->completeLevel)) continue;
-    if (!promotion.isOwned()) StartUI::Ins()->ShowPopup(promotion.popup, true);
+    if (!PopupState::IsOwned(promotion.popup)) StartUI::Ins()->ShowPopup(promotion.popup, true);
     return;
   }
 }

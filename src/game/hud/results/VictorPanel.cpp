@@ -63,12 +63,6 @@ Verdict VerdictOn(Condition condition, const StarCondition& goals) {
   return {MainText("BeWithoutAffect"), MainText("BeWithoutAffect"), !run.PlayerHurt && !run.NpcHurt};
 }
 
-int GoldPerHeadshot() {
-  const RoleInfo& role = Tables().roleAssets.GetCurUseRole();
-  if (role.HasTalent(Talent::HeadGoldMore)) return kMoreGoldPerHeadshot;
-  return role.HasTalent(Talent::HeadGoldFew) ? kGoldPerHeadshot : 0;
-}
-
 bool IsFirstClear() { return GameMgr::Ins()->LevelMode() == LevelMode::Level && !GameMgr::Ins()->secondLevel; }
 
 std::string Gain(int amount) { return fmt::format("+{}", amount); }
@@ -76,6 +70,12 @@ std::string Gain(int amount) { return fmt::format("+{}", amount); }
 }  // namespace
 
 REGISTER_COMPONENT(VictorPanel);
+
+int VictorPanel::GoldPerHeadshot() {
+  const RoleInfo& role = Tables().roleAssets.GetCurUseRole();
+  if (role.HasTalent(Talent::HeadGoldMore)) return kMoreGoldPerHeadshot;
+  return role.HasTalent(Talent::HeadGoldFew) ? kGoldPerHeadshot : 0;
+}
 
 void VictorPanel::StarRow::Describe(Fields& fields) {
   fields("icon", icon)("starDescriptionTxt", starDescriptionTxt)("awardDescriptionTxt", awardDescriptionTxt);

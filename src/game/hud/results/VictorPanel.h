@@ -20,6 +20,9 @@ class VictorPanel final : public Component {
  public:
   static constexpr int MultipleAward = 2;
 
+  // What the talents of the character in use pay.
+  static int GoldPerHeadshot();
+
   void Describe(Fields& fields) override;
   void Victory(const Model& model);
 

@@ -26,7 +26,9 @@ constexpr float kScrollRate = 3;  // whole ways a second
 
 REGISTER_COMPONENT(ArsenalPanel);
 
-void ArsenalPanel::Tab::Describe(Fields& fields) { fields("kind", kind)("button", button)("redPoint", redPoint)("view", view); }
+void ArsenalPanel::Tab::Describe(Fields& fields) {
+  fields("kind", kind)("button", button)("redPoint", redPoint)("view", view);
+}
 
 void ArsenalPanel::Sheet::Describe(Fields& fields) {
   fields("group", group)("nameTxt", nameTxt)("descriptionTxt", descriptionTxt)("levelTxt", levelTxt);
@@ -41,9 +43,7 @@ void ArsenalPanel::Describe(Fields& fields) {
   fields("particle", particle)("levelUpParticle", levelUpParticle)("levelUpFlourish", levelUpFlourish);
 }
 
-void ArsenalPanel::OnCreate() {
-  VarnholtGame::Assets().Gold.changed.Connect(this, &ArsenalPanel::UpdateRedPoint);
-}
+void ArsenalPanel::OnCreate() { VarnholtGame::Assets().Gold.changed.Connect(this, &ArsenalPanel::UpdateRedPoint); }
 
 void ArsenalPanel::OnEnable() {
   Get<AudioSource>()->volume = SettingInfo::Current().HasMusic ? 1 : 0;
@@ -119,7 +119,8 @@ void ArsenalPanel::ShowTab(ArsenalType kind) {
   if (goods) return Select(FindItem(IdOf(PropType::Grenade)));
 
   const auto& items = TabOf(kind).items;
-  const auto carried = std::ranges::find_if(items, [](const auto& item) { return item->WeaponState != WeaponState::None; });
+  const auto carried =
+      std::ranges::find_if(items, [](const auto& item) { return item->WeaponState != WeaponState::None; });
   if (carried != items.end()) Select(*carried);
 }
 
@@ -135,7 +136,8 @@ void ArsenalPanel::Select(Ref<ArsenalItem> item) {
 void ArsenalPanel::ShowModel(bool inItsSkin) {
   const ArsenalInfo& info = pitchOnArsenalItem->Info();
   const bool skinned = inItsSkin && !pitchOnArsenalItem->IsProp() && !info.skinIds.front().empty();
-  MainUI::Ins()->WeaponCamera->InitWeapon(rot, info.resName, skinned ? Tables().skinMgr.GetUseSkinID(info.id) : "", true);
+  MainUI::Ins()->WeaponCamera->InitWeapon(rot, info.resName, skinned ? Tables().skinMgr.GetUseSkinID(info.id) : "",
+                                          true);
 }
 
 void ArsenalPanel::Location(ArsenalType at, PropType pt) {
@@ -164,6 +166,7 @@ Sequence ArsenalPanel::ToLocation(Ref<ScrollView> view, float location) {
 }
 
 Sequence ArsenalPanel::Guide() {
+  co_await NextFrame();  // after whoever opened the page has selected something
   co_await Until([this] { return initComlete; });
   const Tab& rifles = TabOf(ArsenalType::Rifle);
   if (rifles.items.empty()) co_return;

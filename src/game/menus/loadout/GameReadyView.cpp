@@ -13,6 +13,7 @@
 #include "game/menus/roles/RolePanel.h"
 #include "game/menus/showcase/RoleCamera.h"
 #include "game/store/UserData.h"
+#include "game/store/packs/PackDeal.h"
 #include "game/store/quickbuy/BuyItemPanel.h"
 
 namespace game {
@@ -21,7 +22,8 @@ namespace {
 void ShowSlot(GameReadyUseWeaponItem& tile, GunType type, int slot) {
   const ArsenalInfo* weapon = Tables().arsenalAssets.GetCurEquipedArsenalInfo(type, slot);
   tile.SetActive(weapon != nullptr);
-  if (weapon) tile.Initialized(GetSprite(weapon->resName), GetText(LanguageModel::Weapon, weapon->id + "Name"), weapon->Kind());
+  if (weapon)
+    tile.Initialized(GetSprite(weapon->resName), GetText(LanguageModel::Weapon, weapon->id + "Name"), weapon->Kind());
 }
 
 }  // namespace
@@ -38,6 +40,7 @@ void GameReadyView::OnCreate() {
   startGameBtn->onClick.Connect(this, &GameReadyView::StartGame);
   switchBtn->onClick.Connect(this, [] { StartUI::Ins()->OpenFrends(); });
   RolePanel::SwitchRoleAction->Connect(this, &GameReadyView::UpdateRoleName);
+  PackDeal::granted->Connect(this, &GameReadyView::UpdatePropItemCount);
 }
 
 void GameReadyView::OnDisable() {
@@ -64,7 +67,9 @@ void GameReadyView::ShowBuyItemPanel(PropType pt) {
   ShowOnTop(buyItemPanel, "UI/GameReady/BuyItemPanel", Owner().Parent()).Initialized(pt);
 }
 
-void GameReadyView::UpdateRoleName(const RoleInfo& roleInfo) { nameTxt->Set(GetText(LanguageModel::Role, roleInfo.id + "Name")); }
+void GameReadyView::UpdateRoleName(const RoleInfo& roleInfo) {
+  nameTxt->Set(GetText(LanguageModel::Role, roleInfo.id + "Name"));
+}
 
 void GameReadyView::Back() {
   SetActive(false);

@@ -1,3 +1,5 @@
+#include "game/menus/lobby/StartUI.h"
+
 #include "game/foundation/kits/PanelKit.h"
 #include "game/foundation/media/AudioMgr.h"
 #include "game/foundation/models/VarnholtGame.h"
@@ -7,7 +9,6 @@
 #include "game/menus/arsenal/ArsenalPanel.h"
 #include "game/menus/chests/TreasurePanel.h"
 #include "game/menus/lobby/PlayingMethodPanel.h"
-#include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
 #include "game/menus/popups/PopupPanel.h"
 #include "game/menus/roles/RolePanel.h"
@@ -79,7 +80,9 @@ void StartUI::OpenArsenal(ArsenalType at, PropType pt) {
 
 void StartUI::OpenTreasureSystem() {
   SetActive(false);
-  if (!OpenTreasurePanel()) {
+  if (const auto open = OpenTreasurePanel()) {
+    open->UpdateState();
+  } else {
     GameMgr::Ins()->weatherMgr->SetActive(false);
     Instantiate("UI/TreasurePanel", Owner().Parent());
     Instantiate("TreasureScene");
@@ -114,6 +117,8 @@ void StartUI::ShowBuyGoldPanel(int neetGold) {
 }
 
 void StartUI::ShowPopup(PopupType pt, bool failed) {
+  // The store can be reached from a defeat, and a promotion would lead away from a level that has not been left.
+  if (GameMgr::Ins()->gameState != GameState::Home) return;
   popupState.Update();
   if (guideArsenalPanel || (!failed && popupState.Complete(pt))) return;
   ShowOnTop(popupPanel, "UI/PopupPanel", Owner().Parent()).Init(pt);

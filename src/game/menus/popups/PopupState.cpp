@@ -10,11 +10,25 @@ constexpr const char* kGoldShotgunSkin = "100203";
 
 }  // namespace
 
+bool PopupState::IsOwned(PopupType pt) {
+  switch (pt) {
+    case PopupType::ToWeaponPacks:
+      return PlayerPrefsData::HasKey(PlayerPrefsConfig::WEAPON_PACKS);
+    case PopupType::ToShootgunSkin:
+      return Tables().skinMgr.ContainSkinID(IdOf(GunName::BenelliM4), kGoldShotgunSkin);
+    case PopupType::ToNewPlayerPacks:
+      return PlayerPrefsData::HasKey(PlayerPrefsConfig::NEW_PLAYER_PACKS);
+    case PopupType::ToRoleAlice:
+      return Tables().roleAssets.JudgeHasRole(IdOf(PlayerType::Alice));
+    case PopupType::ToBox:
+      break;
+  }
+  return false;
+}
+
 void PopupState::Update() {
-  roleAliceComplete |= Tables().roleAssets.JudgeHasRole(IdOf(PlayerType::Alice));
-  shootgunSkinComplete |= Tables().skinMgr.ContainSkinID(IdOf(GunName::BenelliM4), kGoldShotgunSkin);
-  weaponPacksComplete |= PlayerPrefsData::HasKey(PlayerPrefsConfig::WEAPON_PACKS);
-  newPlayerPacksComplete |= PlayerPrefsData::HasKey(PlayerPrefsConfig::NEW_PLAYER_PACKS);
+  using enum PopupType;
+  for (const PopupType pt : {ToWeaponPacks, ToShootgunSkin, ToNewPlayerPacks, ToRoleAlice}) Complete(pt) |= IsOwned(pt);
 }
 
 bool& PopupState::Complete(PopupType pt) {

@@ -6,6 +6,9 @@ namespace game {
 
 // Which promotions need not be shown again in this run.
 struct PopupState {
+  // Whether the player has what that promotion offers.
+  static bool IsOwned(PopupType pt);
+
   // Marks the offers that the player has taken up already; it clears nothing.
   void Update();
   bool& Complete(PopupType pt);

@@ -16,8 +16,10 @@ class RoleItem final : public Component {
 
   void Initialized(const RoleInfo& info);
   void InitHeadIcon();
-  void SetPitchedOn(bool on) { pitchOnObject->SetActive(on); }
-  void SetInUse(bool on) { useObject->SetActive(on); }
+  void PitchOn() { pitchOnObject->SetActive(true); }
+  void PitchOff() { pitchOnObject->SetActive(false); }
+  void Use() { useObject->SetActive(true); }
+  void UnUse() { useObject->SetActive(false); }
 
   const RoleInfo& Info() const { return *roleInfo; }
   // Its chapter has been reached.

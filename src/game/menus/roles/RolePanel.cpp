@@ -91,8 +91,8 @@ void RolePanel::SetState() {
   const RoleInfo& role = curPitchOnRoleItem->Info();
   const std::string& used = Tables().roleAssets.GetCurUseRole().id;
   for (const auto& [id, item] : roleItemDict) {
-    item->SetPitchedOn(id == role.id);
-    item->SetInUse(id == used);
+    id == role.id ? item->PitchOn() : item->PitchOff();
+    id == used ? item->Use() : item->UnUse();
   }
 
   const bool owned = Tables().roleAssets.JudgeHasRole(role.id);

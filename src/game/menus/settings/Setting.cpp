@@ -17,6 +17,12 @@ constexpr int kFirstResolution = 75;
 
 void ShowSwitch(Button& button, bool on) { button.Get<Image>()->sprite = GetSprite(on ? "switchOn" : "switchOff"); }
 
+// The panel belongs to the lobby, so the rig's music, which is a level's, must not start here.
+void ApplyMusic(bool on) {
+  if (!on) CameraSetting::Ins()->EnableAudio(false);
+  MainUI::Ins()->MainAudioEnable(on);
+}
+
 void ApplySensitivity(float value) {
   CameraSetting::Ins()->SpeedFactor = value;
   CameraSetting::Ins()->SetSensitivity();
@@ -34,7 +40,7 @@ void Setting::Describe(Fields& fields) {
 
 void Setting::Start() {
   Bind(VicrationBtn, &SettingInfo::HasVicration, nullptr);
-  Bind(MusicBtn, &SettingInfo::HasMusic, [](bool on) { CameraSetting::Ins()->EnableAudio(on); });
+  Bind(MusicBtn, &SettingInfo::HasMusic, &ApplyMusic);
   Bind(AudioBtn, &SettingInfo::HasAudio, [](bool on) { ZombieMgr::Ins()->EnableAudio(on); });
   Bind(QualityBtn, &SettingInfo::HightQuatily, [](bool on) { PlayerPrefsData::SetInt("Quatily", on); });
   BackBtn->onClick.Connect(this, &Setting::Close);
