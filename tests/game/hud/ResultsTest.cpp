@@ -13,12 +13,14 @@
 #include "game/hud/results/FailPanel.h"
 #include "game/hud/results/OnlyLevelTime.h"
 #include "game/hud/results/VictorPanel.h"
+#include "game/hud/results/VictoryCamera.h"
 #include "game/level/GameMgr.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/menus/arsenal/ArsenalPanel.h"
 #include "game/menus/chests/Coins.h"
 #include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
+#include "game/menus/showcase/Rot.h"
 #include "game/store/StorePanel.h"
 #include "game/store/quickbuy/QuickBuyPanel.h"
 #include "game/support/GameTest.h"
@@ -102,11 +104,12 @@ TEST_F(Results, AnAdvertDoublesGoldTalentBonusAndDiamonds) {
 }
 
 TEST_F(Results, TheRewardSurvivesClosingTheGameAndAReplayPaysNoDiamonds) {
-  Prepare(2);
-  Win(3);
+  Prepare(10);
+  Win(11);
   LaunchGame();
   EXPECT_EQ(Purse(), 100);
-  Win(3);
+  EXPECT_EQ(Tables().arsenalAssets.GetHasWeaponID(GunType::Rifle).back(), "1002");
+  Win(11);
   EXPECT_EQ(Purse(), 200);
   EXPECT_EQ(Diamonds(), 7);
 }
@@ -120,6 +123,17 @@ TEST_F(Results, AHastyDoublePressCollectsOnceAndLeavesTheCameraOn) {
   RunFor(1);
   EXPECT_EQ(Purse(), 100);
   EXPECT_TRUE(CameraSetting::Ins()->MainCamera->IsLive());
+}
+
+TEST_F(Results, TheVictorTurnsWhenDragged) {
+  Prepare(2);
+  Win(3);
+  RunFor(1);
+  const Object& figure = The<VictoryPlayer>().Owner();
+  const float before = figure.LocalEuler().y;
+  const Vec2 grip = Reachable(The<Rot>().Name()).value();
+  Drag(grip, grip + Vec2(100, 0));
+  EXPECT_GT(std::abs(figure.LocalEuler().y - before), 5);
 }
 
 TEST_F(Results, DefendModePaysGoldAndSavesNoStars) {

@@ -88,6 +88,16 @@ TEST_F(Chests, APropHoldsUpOtherChestsUntilItsCardIsClosed) {
   EXPECT_EQ(GameMgr::Ins()->insideGameProperties.grenadeCount - before, 6);
 }
 
+TEST_F(Chests, EveryKindOfPropHasItsCard) {
+  for (const PropType prop :
+       {PropType::Rocket, PropType::Electric, PropType::BaseballBat, PropType::Painkiller, PropType::Unlimited}) {
+    Open(1, prop);
+    TapChest(0);
+    RunFor(1.5F);
+    EXPECT_TRUE(Shows(GetText(LanguageModel::Weapon, IdOf(prop) + "Name") + "  X3"));
+  }
+}
+
 using Settings = GameTest;
 
 TEST_F(Settings, SwitchesAndSlidersSurviveARestart) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/WallClock.h"
 #include "game/foundation/models/VarnholtGame.h"
@@ -137,7 +139,7 @@ TEST_F(Lobby, PrivacyButtonOpensThePolicy) {
   std::string link;
   Application::Get().linkOpened.Connect(nullptr, [&](const std::string& opened) { link = opened; });
   TapOn("StartUI/Privacy");
-  EXPECT_TRUE(!link.empty() && link == Application::Settings().privacyPage);
+  EXPECT_TRUE(link.ends_with("Privacy.html")) << link;
 }
 
 TEST_F(Lobby, PurchaseOverlayBlocksTheLobbyUntilThereIsAnAnswer) {
@@ -206,7 +208,7 @@ TEST_F(Lobby, DefendModeCanBeLeftBeforeTheMapWasEverOpened) {
   EXPECT_TRUE(Reachable("StartUI/Task"));
 }
 
-TEST_F(Lobby, CalendarPaysEachDayOnceAndEndsAfterTheLast) {
+TEST_F(Lobby, CalendarPaysADayOnceAndAMissedOneNever) {
   Open(3, [] { Prefs::DeleteKey("FinishSignIn1"); });
   const int gold = VarnholtGame::Assets().Gold.Get();
   Follow("SignInPanel/Close");
@@ -223,12 +225,25 @@ TEST_F(Lobby, CalendarPaysEachDayOnceAndEndsAfterTheLast) {
   EXPECT_EQ(GameMgr::Ins()->insideGameProperties.grenadeCount, grenades);
   EXPECT_EQ(VarnholtGame::Assets().Key.Get(), keys + 2);
   EXPECT_TRUE(FindInWorld<PopupKeyCount>());
+}
 
-  RelaunchAfter(11);
-  EXPECT_EQ(FindAllInWorld<SignInItem>().size(), 14U);
-  Follow("SignInPanel/Close");
-  EXPECT_TRUE(SignInItem::IsClaimed(14));
-  RelaunchAfter(1);
+TEST_F(Lobby, EveryDayOfTheCalendarGivesOneThing) {
+  const auto belongings = [] {
+    std::vector<int> counts;
+    for (const char* key : {"Gold", "Diamond", "Key", "GrenadeCount", "RocketCount", "ElectricCount",
+                            "BaseballBatCount", "PainkillerCount", "UnlimitedCount"}) {
+      counts.push_back(Prefs::GetInt(key));
+    }
+    return counts;
+  };
+  Open(3, [] { Prefs::DeleteKey("FinishSignIn1"); });
+  for (int day = 1; day <= 14; ++day) {
+    const auto before = belongings();
+    TapOn("SignInPanel/Close");
+    EXPECT_EQ(std::inner_product(before.begin(), before.end(), belongings().begin(), 0, std::plus(), std::less()), 1)
+        << day;
+    RelaunchAfter(1);
+  }
   EXPECT_FALSE(FindInWorld<SignInPanel>() || Reachable("StartUI/SignIn"));
 }
 

@@ -23,7 +23,7 @@ inline const std::string TODAY_REVIVE_COUNT = "TodayReviveCount";
 
 }  // namespace PlayerPrefsConfig
 
-// The game's side of the preference store. The keys are listed in docs/saves.md.
+// The game's side of the preference store. The keys are listed in docs/data.md.
 struct PlayerPrefsData {
   static int GetInt(std::string_view key, int fallback = 0) { return Preferences::GetInt(key, fallback); }
   static float GetFloat(std::string_view key, float fallback = 0) { return Preferences::GetFloat(key, fallback); }

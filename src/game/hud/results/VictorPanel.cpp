@@ -135,6 +135,7 @@ Sequence VictorPanel::Fill(float delay) {
   ShowAwards(1);
   if (game.LevelMode() == LevelMode::Level) SetVictoryLevelStar(stars);
   Pay();
+  if (level == Config::GUIDE_UNLOCK_WEAPON) Tables().arsenalAssets.SaveWeapon(GunType::Rifle, GunName::BenelliM4);
   collectable = true;
 }
 

@@ -6,7 +6,6 @@
 #include "game/foundation/media/AudioMgr.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/state/PlayerPrefsData.h"
-#include "game/foundation/tables/Tables.h"
 #include "game/hud/results/VictoryCamera.h"
 #include "game/level/GameMgr.h"
 #include "game/level/zombies/ZombieMgr.h"
@@ -38,9 +37,8 @@ void ReturnToMenus() {
   ZombieMgr::Ins()->DestroyZombieInfo();
 }
 
-void GiveShotgun() {
+void StartArsenalGuide() {
   if (PlayerPrefsData::HasKey("ArsenalGuide")) return;
-  Tables().arsenalAssets.SaveWeapon(GunType::Rifle, GunName::BenelliM4);
   PlayerPrefsData::SetString("ArsenalGuide", "true");
   StartUI::Ins()->hasGuideArsenal = true;
   MenuUI::Ins()->backBtn->Click();
@@ -56,7 +54,7 @@ Sequence VictorPanel::ReceiveAward() {
   co_await NextFrame();
   CameraSetting::Ins()->cameraView->EnableCamera(true, 0);
   ReturnToMenus();
-  if (level == Config::GUIDE_UNLOCK_WEAPON) GiveShotgun();
+  if (level == Config::GUIDE_UNLOCK_WEAPON) StartArsenalGuide();
   victoryCamera->SetActive(false);
   PlaySound("菜单Cash");
   SetActive(false);

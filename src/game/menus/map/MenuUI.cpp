@@ -101,8 +101,7 @@ void MenuUI::Select(int level) {
   openLevel = level;
   InitChapterUI(level);
   SetBG(level);
-  centring.Stop();
-  centring = Run(LerpToMiddle());
+  SetMiddle();
   PlaySound("ItemPickup");
   SetChapterState();
 }

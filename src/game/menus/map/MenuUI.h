@@ -51,6 +51,7 @@ class MenuUI final : public Singleton<MenuUI> {
   void FollowWheel();
   void Snap();
   float ScrollPositionOf(int level) const;
+  void SetMiddle();
   Sequence LerpToMiddle();
 
   std::vector<Sprite> BGs;  // by chapter

@@ -1,9 +1,10 @@
+#include "game/menus/map/MenuUI.h"
+
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Interface.h"
 #include "game/menus/map/LevelPropertiesPanel.h"
-#include "game/menus/map/MenuUI.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,11 @@ void MenuUI::Snap() {
 float MenuUI::ScrollPositionOf(int level) const {
   const int gaps = int(levelPropertiesList.size()) - 1;
   return gaps > 0 ? float(level - 1) / float(gaps) : 0;
+}
+
+void MenuUI::SetMiddle() {
+  centring.Stop();
+  centring = Run(LerpToMiddle());
 }
 
 Sequence MenuUI::LerpToMiddle() {
