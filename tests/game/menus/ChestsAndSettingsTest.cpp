@@ -63,8 +63,10 @@ TEST_F(Chests, ASetEndsOnceAfterItsLastResult) {
   Picture("chests_opening");
   RunFor(2);
   EXPECT_TRUE(first);
+  TapOn("UserData/Gold");
   RunFor(1);
-  EXPECT_FALSE(first);
+  EXPECT_FALSE(first || Reachable("TreasurePanel"));
+  TapOn("StorePanel/Back");
   EXPECT_EQ(FindAllInWorld<TreasureScene>(Search::All).size(), 1);
   EXPECT_EQ(Wallet().Key.Get(), 5);
   EXPECT_EQ(Wallet().Gold.Get(), 12);

@@ -80,6 +80,8 @@ void TreasurePanel::ReceiveEvent() {
   }
   Dismantle();
   StartUI::Ins()->OpenTreasureSystem();
+  // What the player has opened meanwhile, such as the store, stays on top.
+  FindInWorld<TreasurePanel>()->Owner().SetSiblingIndex(Owner().SiblingIndex());
 }
 
 // Both are hidden at once, so that whoever looks for an open chest screen in this frame finds none.
