@@ -22,14 +22,15 @@ TEST_F(ShippedLevels, SuitTheGiftsAndTutorialsThatAreTiedToTheirNumbers) {
 
 // Allies kill by themselves, and a zombie that is stuck never strikes. Level 1 waits for its player instead.
 TEST_F(ShippedLevelsSlow, AreLostByAPlayerWhoDoesNothing) {
-  constexpr float kLongestLevel = 240;
+  constexpr float kLongestLevel = 240, kCardSeconds = 3;
   PrepareVeteran(kLevels);
   frameSeconds = 0.1F;
   const auto outcomeOf = [&](int level, LevelMode mode) {
     PlayLevel(level, mode);
+    RunFor(kCardSeconds);
     if (GameMgr::Ins()->model.GunType == GunType::Rocket) TapOn("UnlockPanel");
-    std::ignore = RunUntil([] { return GameMgr::Ins()->RunOutcome() != Outcome::Open; }, kLongestLevel);
-    return GameMgr::Ins()->RunOutcome();
+    const bool decided = RunUntil([] { return GameMgr::Ins()->RunOutcome() != Outcome::Open; }, kLongestLevel);
+    return decided ? GameMgr::Ins()->RunOutcome() : Outcome::Open;
   };
   EXPECT_EQ(outcomeOf(1, LevelMode::Level), Outcome::Open);
   EXPECT_EQ(outcomeOf(1, LevelMode::Defend), Outcome::Lost);
