@@ -37,8 +37,10 @@ Survey Yard() {
     block({-15 + side, 0, 30}, {1, 4, 7});
     block({-15, 0, 30 + side}, {7, 4, 1});
   }
-  yard.marks = {{"corner", {MarkKind::Stand, kOrigin + Vec3(-5, 0, 20)}}, {"open", {MarkKind::Stand, kOrigin + Vec3(0, 0, 20)}},
-                {"dock", {MarkKind::Deck, kOrigin + Vec3(4, 1.2F, 24)}}, {"pen", {MarkKind::ClimbHole, kOrigin + Vec3(-15, 0, 30)}},
+  yard.marks = {{"corner", {MarkKind::Stand, kOrigin + Vec3(-5, 0, 20)}},
+                {"open", {MarkKind::Stand, kOrigin + Vec3(0, 0, 20)}},
+                {"dock", {MarkKind::Deck, kOrigin + Vec3(4, 1.2F, 24)}},
+                {"pen", {MarkKind::ClimbHole, kOrigin + Vec3(-15, 0, 30)}},
                 {"screen", {MarkKind::Stand, kOrigin + Vec3(18, 0, 26)}}};
   return {{{"Yard", yard}}};
 }
@@ -80,7 +82,7 @@ TEST_F(SheetTest, NamesTheLineOfEachFault) {
       {"0,8,20 watching", "-6,2,22 watching", "x:6: the flight runs into"},
       {"barrels 1,12", "barrels -6,20", "x:7: the barrel at -6,20"},
       {"barrels 1,12", "barrels 1,12\nbarriers 1,10", "x:7: the barrel at 1,12"},
-{"barrels 1,12", "Civilian1 0,12 to -15,30", "x:7: this person cannot walk there"},
+      {"barrels 1,12", "Civilian1 0,12 to -15,30", "x:7: this person cannot walk there"},
       {"from corner", "from open", "x:9: zombies would appear before"},
       {"from corner", "from pen", "x:9: these zombies cannot reach"},
       {"from corner", "from screen", "x:9: these zombies stay out of sight"},

@@ -39,7 +39,8 @@ Node InView(const Node& district, const View& view) {
   Node scene;
   for (const Node& chunk : district.Find("Chunks").children) {
     const Vec3 offset = Flat(chunk.position - view.eye) + forward * kChunkRadius * 2.0F;
-    if (Distance(chunk.position, view.eye) < kDepth + kChunkRadius && Angle(offset, forward) < kFieldOfView) scene.Add(chunk);
+    if (Distance(chunk.position, view.eye) < kDepth + kChunkRadius && Angle(offset, forward) < kFieldOfView)
+      scene.Add(chunk);
   }
   return scene;
 }

@@ -37,7 +37,8 @@ class LevelShop {
   }
 
   void Picture(const Sheet& sheet, std::string_view name) const {
-    WritePng(assets / fmt::format("Sprites/level_{}.png", name), Postcard(sheet, districts.at(sheet.place->district), resources));
+    WritePng(assets / fmt::format("Sprites/level_{}.png", name),
+             Postcard(sheet, districts.at(sheet.place->district), resources));
   }
 
   const Path assets, resources;

@@ -91,10 +91,14 @@ void Inspector::InspectFurniture(const std::vector<Vec3>& posts) {
     barriers.push_back({barrier.at.position + kUp * kBarrier.y / 2.0F, kBarrier, Euler(0, barrier.at.yaw, 0)});
   }
   for (const Placed& barrel : sheet.barrels) {
-    const auto seen = [&](Vec3 post) { return Sees(post, barrel.at.position, kBarrelHeight) && !Meets(barriers, post + kUp * kEyeHeight, barrel.at.position + kUp * kBarrelHeight); };
+    const auto seen = [&](Vec3 post) {
+      return Sees(post, barrel.at.position, kBarrelHeight) &&
+             !Meets(barriers, post + kUp * kEyeHeight, barrel.at.position + kUp * kBarrelHeight);
+    };
     const Vec3 at = barrel.at.position - sheet.place->origin;
     Require(Walkable(barrel.at.position) && std::ranges::any_of(posts, seen), barrel.line,
-            fmt::format("the barrel at {:g},{:g} is not in the open", at.x, at.z)); }
+            fmt::format("the barrel at {:g},{:g} is not in the open", at.x, at.z));
+  }
 }
 
 void Inspector::InspectPeople(const std::vector<Vec3>& posts) {

@@ -1,5 +1,6 @@
-#include "engine/core/Strings.h"
 #include "sheets/Sheet.h"
+
+#include "engine/core/Strings.h"
 
 namespace forge {
 namespace {

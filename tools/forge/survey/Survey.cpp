@@ -16,13 +16,15 @@ Vec3 Unpack(const Data& v) { return {v.at(0).get<float>(), v.at(1).get<float>(),
 Data Pack(const Place& place) {
   Data marks = Data::object(), solids = Data::array();
   for (const auto& [name, mark] : place.marks) marks[name] = {int(mark.kind), Pack(mark.position), mark.yaw};
-  for (const Solid& box : place.solids) solids.push_back({Pack(box.centre), Pack(box.size), Pack(ToEuler(box.rotation))});
+  for (const Solid& box : place.solids)
+    solids.push_back({Pack(box.centre), Pack(box.size), Pack(ToEuler(box.rotation))});
   return {{"district", place.district}, {"origin", Pack(place.origin)}, {"marks", marks}, {"solids", solids}};
 }
 
 Place UnpackPlace(const Data& data) {
   Place place{data.at("district"), Unpack(data.at("origin"))};
-  for (const auto& [name, mark] : data.at("marks").items()) place.marks[name] = {mark.at(0), Unpack(mark.at(1)), mark.at(2)};
+  for (const auto& [name, mark] : data.at("marks").items())
+    place.marks[name] = {mark.at(0), Unpack(mark.at(1)), mark.at(2)};
   for (const Data& box : data.at("solids")) {
     place.solids.push_back({Unpack(box.at(0)), Unpack(box.at(1)), Euler(Unpack(box.at(2)))});
   }

@@ -86,7 +86,8 @@ void Biohazard(Brush& b) {
 
 void Star(Brush& b) {
   b.Flood(0x4d573a);
-  for (float angle = 0; angle < 360; angle += 72) b.Polygon({Around(angle, 42), Around(angle + 36, 16), {50, 50}, Around(angle - 36, 16)}, kPaper);
+  for (float angle = 0; angle < 360; angle += 72)
+    b.Polygon({Around(angle, 42), Around(angle + 36, 16), {50, 50}, Around(angle - 36, 16)}, kPaper);
 }
 
 void Missing(Brush& b) {
@@ -112,26 +113,46 @@ void Crest(Brush& b) {
 
 void PaintFitting(Brush& b, Motif motif) {
   switch (motif) {
-    case Motif::Clock: return Clock(b);
-    case Motif::Manhole: return Manhole(b);
-    case Motif::Wheel: return Wheel(b);
-    case Motif::CarNose: return CarEnd(b, {0xfff2c4, 1, 0.8F}, 0x8d9196);
-    case Motif::CarTail: return CarEnd(b, {0xe03a2a, 1, 0.6F}, 0xd9d6c8);
-    case Motif::Glass: return b.Fade(-4, -4, 108, 108, 0x5f8099, 0x202c3c), b.Line({30, 105}, {62, -5}, 16, {0xffffff, 0.12F});
-    case Motif::Crate: return Crate(b);
-    case Motif::ContainerEnd: return ContainerEnd(b);
-    case Motif::Vent: return Vent(b);
-    case Motif::Pump: return Pump(b);
-    case Motif::Stop: return b.Flood(kPaper), b.Disc(50, 50, 43, kAlarm), b.Text("STOP", 50, 32, kPaper);
-    case Motif::NoEntry: return b.Flood(kAlarm), b.Rect(16, 41, 68, 18, kPaper);
-    case Motif::Warning: return b.Flood(kCaution), b.Ring(50, 50, 41, 5, kInk), b.Text("!", 50, 54, kInk);
-    case Motif::Biohazard: return Biohazard(b);
-    case Motif::RedCross: return b.Flood(kPaper), Spokes(b, 4, 0, 34, 22, kAlarm);
-    case Motif::Star: return Star(b);
-    case Motif::Missing: return Missing(b);
-    case Motif::Evacuate: return Evacuate(b);
-    case Motif::Lifebuoy: return b.Flood(0xe8622d), Spokes(b, 4, 0, 56, 18, kPaper), b.Disc(50, 50, 27, 0x39434a);
-    default: return Crest(b);
+    case Motif::Clock:
+      return Clock(b);
+    case Motif::Manhole:
+      return Manhole(b);
+    case Motif::Wheel:
+      return Wheel(b);
+    case Motif::CarNose:
+      return CarEnd(b, {0xfff2c4, 1, 0.8F}, 0x8d9196);
+    case Motif::CarTail:
+      return CarEnd(b, {0xe03a2a, 1, 0.6F}, 0xd9d6c8);
+    case Motif::Glass:
+      return b.Fade(-4, -4, 108, 108, 0x5f8099, 0x202c3c), b.Line({30, 105}, {62, -5}, 16, {0xffffff, 0.12F});
+    case Motif::Crate:
+      return Crate(b);
+    case Motif::ContainerEnd:
+      return ContainerEnd(b);
+    case Motif::Vent:
+      return Vent(b);
+    case Motif::Pump:
+      return Pump(b);
+    case Motif::Stop:
+      return b.Flood(kPaper), b.Disc(50, 50, 43, kAlarm), b.Text("STOP", 50, 32, kPaper);
+    case Motif::NoEntry:
+      return b.Flood(kAlarm), b.Rect(16, 41, 68, 18, kPaper);
+    case Motif::Warning:
+      return b.Flood(kCaution), b.Ring(50, 50, 41, 5, kInk), b.Text("!", 50, 54, kInk);
+    case Motif::Biohazard:
+      return Biohazard(b);
+    case Motif::RedCross:
+      return b.Flood(kPaper), Spokes(b, 4, 0, 34, 22, kAlarm);
+    case Motif::Star:
+      return Star(b);
+    case Motif::Missing:
+      return Missing(b);
+    case Motif::Evacuate:
+      return Evacuate(b);
+    case Motif::Lifebuoy:
+      return b.Flood(0xe8622d), Spokes(b, 4, 0, 56, 18, kPaper), b.Disc(50, 50, 27, 0x39434a);
+    default:
+      return Crest(b);
   }
 }
 

@@ -68,36 +68,61 @@ void Timbers(Brush& b) {
 
 void Storeys(Brush& b) {
   for (float y = 7; y < 100; y += 25) {
-    for (float x = 5; x < 100; x += 20) b.Rect(x, y, 10, 12, b.dice.Chance(0.12F) ? Ink(0xffe9b0, 1, 1) : Ink(0x66748a));
+    for (float x = 5; x < 100; x += 20)
+      b.Rect(x, y, 10, 12, b.dice.Chance(0.12F) ? Ink(0xffe9b0, 1, 1) : Ink(0x66748a));
   }
 }
 
 void PaintGrain(Brush& b, Grain grain) {
   b.Flood(Grey(0.9F));
   switch (grain) {
-    case Grain::Asphalt: return Speckle(b, 70, 8, 0.1F), Speckle(b, 900, 0.9F, 0.45F);
-    case Grain::Paving: return Courses(b, {.columns = 2, .rows = 2, .joint = 1.4F, .jointGrey = 0.66F, .spread = 0.07F, .stagger = 0});
-    case Grain::Cobbles: return Courses(b, {.columns = 6, .rows = 8, .joint = 1.5F, .jointGrey = 0.62F, .rounding = 4, .spread = 0.2F});
-    case Grain::Grass: return Strokes(b, 700, {0, 7}, 3, 1.1F, 0.5F);
-    case Grain::Dirt: return Speckle(b, 60, 7, 0.12F), Speckle(b, 160, 1.1F, 0.55F);
-    case Grain::Concrete: return Courses(b, {.columns = 1, .rows = 1, .joint = 1.4F, .jointGrey = 0.62F, .spread = 0.06F, .stagger = 0}), Speckle(b, 40, 9, 0.08F), Speckle(b, 300, 0.8F, 0.35F);
-    case Grain::Water: return b.Flood(Grey(0.8F)), Strokes(b, 36, {34, 0}, 4, 4.5F, 0.8F);
-    case Grain::Plaster: return Speckle(b, 50, 9, 0.06F), Strokes(b, 26, {8, 0}, 1, 2.4F, 0.22F);
-    case Grain::Snow: return b.Flood(Grey(0.96F)), Speckle(b, 40, 9, 0.05F), Speckle(b, 120, 0.6F, 0.25F);
-    case Grain::Leaves: return Speckle(b, 700, 3, 0.7F);
-    case Grain::Camouflage: return Speckle(b, 70, 12, 0.8F);
-    case Grain::Brick: return Courses(b, {.columns = 7, .rows = 16, .joint = 0.9F, .jointGrey = 0.72F, .spread = 0.2F});
-    case Grain::Siding: return b.Flood(Grey(0.96F)), Laps(b, 11, 0.17F);
-    case Grain::Stone: return Courses(b, {.columns = 3, .rows = 6, .joint = 1.1F, .jointGrey = 0.66F, .rounding = 1.5F});
-    case Grain::Shingles: return Courses(b, {.columns = 8, .rows = 8, .joint = 0.8F, .jointGrey = 0.68F, .rounding = 2}), Laps(b, 8, 0.16F);
-    case Grain::Corrugated: return b.Flood(Grey(0.96F)), Ribs(b, 10, 0.38F, Grey(0.76F)), Strokes(b, 14, {0, 40}, 0, 3, 0.14F);
-    case Grain::Planks: return Strokes(b, 90, {0, 60}, 0, 2, 0.3F), Ribs(b, 8, 0.1F, Grey(0.55F));
-    case Grain::Sandbags: return Courses(b, {.columns = 3, .rows = 8, .joint = 1.6F, .jointGrey = 0.5F, .rounding = 5});
-    case Grain::Timbered: return b.Flood(Grey(0.97F)), Timbers(b);
-    case Grain::Storeys: return Storeys(b);
-    case Grain::Stripes: return b.Flood(0xffffff), Ribs(b, 3, 0.5F, Grey(0.62F));
-    case Grain::Hazard: return b.Flood(0xffffff), Ribs(b, 3, 0.5F, Grey(0.16F));
-    default: return b.Flood(0xffffff);
+    case Grain::Asphalt:
+      return Speckle(b, 70, 8, 0.1F), Speckle(b, 900, 0.9F, 0.45F);
+    case Grain::Paving:
+      return Courses(b, {.columns = 2, .rows = 2, .joint = 1.4F, .jointGrey = 0.66F, .spread = 0.07F, .stagger = 0});
+    case Grain::Cobbles:
+      return Courses(b, {.columns = 6, .rows = 8, .joint = 1.5F, .jointGrey = 0.62F, .rounding = 4, .spread = 0.2F});
+    case Grain::Grass:
+      return Strokes(b, 700, {0, 7}, 3, 1.1F, 0.5F);
+    case Grain::Dirt:
+      return Speckle(b, 60, 7, 0.12F), Speckle(b, 160, 1.1F, 0.55F);
+    case Grain::Concrete:
+      return Courses(b, {.columns = 1, .rows = 1, .joint = 1.4F, .jointGrey = 0.62F, .spread = 0.06F, .stagger = 0}),
+             Speckle(b, 40, 9, 0.08F), Speckle(b, 300, 0.8F, 0.35F);
+    case Grain::Water:
+      return b.Flood(Grey(0.8F)), Strokes(b, 36, {34, 0}, 4, 4.5F, 0.8F);
+    case Grain::Plaster:
+      return Speckle(b, 50, 9, 0.06F), Strokes(b, 26, {8, 0}, 1, 2.4F, 0.22F);
+    case Grain::Snow:
+      return b.Flood(Grey(0.96F)), Speckle(b, 40, 9, 0.05F), Speckle(b, 120, 0.6F, 0.25F);
+    case Grain::Leaves:
+      return Speckle(b, 700, 3, 0.7F);
+    case Grain::Camouflage:
+      return Speckle(b, 70, 12, 0.8F);
+    case Grain::Brick:
+      return Courses(b, {.columns = 7, .rows = 16, .joint = 0.9F, .jointGrey = 0.72F, .spread = 0.2F});
+    case Grain::Siding:
+      return b.Flood(Grey(0.96F)), Laps(b, 11, 0.17F);
+    case Grain::Stone:
+      return Courses(b, {.columns = 3, .rows = 6, .joint = 1.1F, .jointGrey = 0.66F, .rounding = 1.5F});
+    case Grain::Shingles:
+      return Courses(b, {.columns = 8, .rows = 8, .joint = 0.8F, .jointGrey = 0.68F, .rounding = 2}), Laps(b, 8, 0.16F);
+    case Grain::Corrugated:
+      return b.Flood(Grey(0.96F)), Ribs(b, 10, 0.38F, Grey(0.76F)), Strokes(b, 14, {0, 40}, 0, 3, 0.14F);
+    case Grain::Planks:
+      return Strokes(b, 90, {0, 60}, 0, 2, 0.3F), Ribs(b, 8, 0.1F, Grey(0.55F));
+    case Grain::Sandbags:
+      return Courses(b, {.columns = 3, .rows = 8, .joint = 1.6F, .jointGrey = 0.5F, .rounding = 5});
+    case Grain::Timbered:
+      return b.Flood(Grey(0.97F)), Timbers(b);
+    case Grain::Storeys:
+      return Storeys(b);
+    case Grain::Stripes:
+      return b.Flood(0xffffff), Ribs(b, 3, 0.5F, Grey(0.62F));
+    case Grain::Hazard:
+      return b.Flood(0xffffff), Ribs(b, 3, 0.5F, Grey(0.16F));
+    default:
+      return b.Flood(0xffffff);
   }
 }
 

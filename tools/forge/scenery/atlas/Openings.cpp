@@ -10,13 +10,16 @@ constexpr std::uint32_t kFrame = 0xf1ebdd, kDarkFrame = 0x33302f, kGloom = 0x141
 void Pane(Brush& b, float x, float y, float width, float height, bool lit) {
   if (lit) return b.Fade(x, y, width, height, {0xffe6a3, 1, 1}, {0xf7a345, 1, 1});
   b.Fade(x, y, width, height, 0x6a8ba6, 0x27384d);
-  b.Polygon({{x + width * 0.45F, y}, {x + width * 0.8F, y}, {x + width * 0.3F, y + height}, {x, y + height}}, {0xffffff, 0.1F});
+  b.Polygon({{x + width * 0.45F, y}, {x + width * 0.8F, y}, {x + width * 0.3F, y + height}, {x, y + height}},
+            {0xffffff, 0.1F});
   b.Rect(x, y, width, height * 0.08F, {0x000000, 0.4F});
 }
 
 void Bars(Brush& b, Vec4 area, int columns, int rows, float width, Ink ink) {
-  for (int i = 1; i < columns; ++i) b.Rect(area.x + area.z * float(i) / float(columns) - width / 2, area.y, width, area.w, ink);
-  for (int i = 1; i < rows; ++i) b.Rect(area.x, area.y + area.w * float(i) / float(rows) - width / 2, area.z, width, ink);
+  for (int i = 1; i < columns; ++i)
+    b.Rect(area.x + area.z * float(i) / float(columns) - width / 2, area.y, width, area.w, ink);
+  for (int i = 1; i < rows; ++i)
+    b.Rect(area.x, area.y + area.w * float(i) / float(rows) - width / 2, area.z, width, ink);
 }
 
 void Sash(Brush& b, bool lit) {
@@ -44,7 +47,9 @@ void Gridded(Brush& b, bool lit, int columns, int rows, Ink frame) {
 
 void Broken(Brush& b) {
   Sash(b, false);
-  b.Polygon({{20, 20}, {44, 30}, {56, 10}, {66, 34}, {88, 30}, {74, 54}, {84, 84}, {54, 72}, {30, 88}, {32, 60}, {12, 50}}, kGloom);
+  b.Polygon(
+      {{20, 20}, {44, 30}, {56, 10}, {66, 34}, {88, 30}, {74, 54}, {84, 84}, {54, 72}, {30, 88}, {32, 60}, {12, 50}},
+      kGloom);
 }
 
 void Boarded(Brush& b) {
@@ -133,25 +138,41 @@ void ShopFront(Brush& b, bool lit, void (*display)(Brush&)) {
 void PaintOpening(Brush& b, Motif motif) {
   switch (motif) {
     case Motif::Sash:
-    case Motif::SashLit: return Sash(b, motif == Motif::SashLit);
+    case Motif::SashLit:
+      return Sash(b, motif == Motif::SashLit);
     case Motif::Shuttered:
-    case Motif::ShutteredLit: return Shuttered(b, motif == Motif::ShutteredLit);
+    case Motif::ShutteredLit:
+      return Shuttered(b, motif == Motif::ShutteredLit);
     case Motif::Leaded:
-    case Motif::LeadedLit: return Gridded(b, motif == Motif::LeadedLit, 2, 3, kFrame);
+    case Motif::LeadedLit:
+      return Gridded(b, motif == Motif::LeadedLit, 2, 3, kFrame);
     case Motif::Factory:
-    case Motif::FactoryLit: return Gridded(b, motif == Motif::FactoryLit, 4, 3, kDarkFrame);
-    case Motif::Boarded: return Boarded(b);
-    case Motif::Broken: return Broken(b);
-    case Motif::Stained: return Stained(b);
-    case Motif::Door: return Door(b, kFrame, 0x9c3b32);
-    case Motif::OldDoor: return OldDoor(b);
-    case Motif::SteelDoor: return Door(b, kDarkFrame, 0x5f7480);
-    case Motif::Roller: return Roller(b);
-    case Motif::Doorway: return b.Flood(kGloom);
-    case Motif::Grocer: return ShopFront(b, true, Shelves);
-    case Motif::Cafe: return ShopFront(b, true, Tables);
-    case Motif::Boutique: return ShopFront(b, false, Dresses);
-    default: return ShopFront(b, false, Looted);
+    case Motif::FactoryLit:
+      return Gridded(b, motif == Motif::FactoryLit, 4, 3, kDarkFrame);
+    case Motif::Boarded:
+      return Boarded(b);
+    case Motif::Broken:
+      return Broken(b);
+    case Motif::Stained:
+      return Stained(b);
+    case Motif::Door:
+      return Door(b, kFrame, 0x9c3b32);
+    case Motif::OldDoor:
+      return OldDoor(b);
+    case Motif::SteelDoor:
+      return Door(b, kDarkFrame, 0x5f7480);
+    case Motif::Roller:
+      return Roller(b);
+    case Motif::Doorway:
+      return b.Flood(kGloom);
+    case Motif::Grocer:
+      return ShopFront(b, true, Shelves);
+    case Motif::Cafe:
+      return ShopFront(b, true, Tables);
+    case Motif::Boutique:
+      return ShopFront(b, false, Dresses);
+    default:
+      return ShopFront(b, false, Looted);
   }
 }
 

@@ -29,12 +29,14 @@ std::vector<Lot> LayOut(const District& district) {
     const int column = index % (columns + 2) - 1, row = index / (columns + 2) - 1;
     Lot& lot = lots[index];
     lot.backdrop = column < 0 || row < 0 || column == columns || row == rows;
-    lot.name = lot.backdrop ? fmt::format("{}Rim{}", district.name, index) : district.plots[row * columns + column].name;
+    lot.name =
+        lot.backdrop ? fmt::format("{}Rim{}", district.name, index) : district.plots[row * columns + column].name;
     lot.origin = district.origin + Vec3(column, 0, row) * kLotSize;
     lot.snowy = district.snowy;
     lot.dice = Dice(SeedOf(lot.name));
     const Site site(lot);
-    if (lot.backdrop) return district.rim(site, site.At(kLotCentre, InwardYaw(column, row, columns)).At(-kLotCentre), row);
+    if (lot.backdrop)
+      return district.rim(site, site.At(kLotCentre, InwardYaw(column, row, columns)).At(-kLotCentre), row);
     district.streets(site);
     district.plots[row * columns + column].build(site);
   });
@@ -61,7 +63,8 @@ std::array<Stretch, 4> Edges(Site s, float margin) {
 }
 
 void Pave(Site s, Paint street, Paint pavement, Paint plot) {
-  for (const auto& [margin, paint] : {std::pair(kLotSize, street), std::pair(kPavementWidth, pavement), std::pair(0.0F, plot)}) {
+  for (const auto& [margin, paint] :
+       {std::pair(kLotSize, street), std::pair(kPavementWidth, pavement), std::pair(0.0F, plot)}) {
     s.Pave(-kPlotSize / 2 - margin, -margin, kPlotSize / 2 + margin, kPlotSize + margin, paint);
   }
 }

@@ -47,7 +47,8 @@ void Facade(Site s, float width, const Design& d, int fromStorey, bool front) {
 void FlatRoof(Site top, const Design& d) {
   top.Walls({0, 0, 0}, {d.width, 0.5F, d.depth}, d.wall);
   top.Box({0, 0.35F, 0}, {d.width + 0.4F, 0.25F, d.depth + 0.4F}, d.trim);
-  top.Up(0.61F).Stripe(0, 0, {d.width - 0.4F, d.depth - 0.4F}, kSlate.On(d.width > 14 ? Grain::Concrete : Grain::Plain));
+  top.Up(0.61F).Stripe(0, 0, {d.width - 0.4F, d.depth - 0.4F},
+                       kSlate.On(d.width > 14 ? Grain::Concrete : Grain::Plain));
   top.Collider(kZero, {d.width, 0.6F, d.depth});
   const Site cooler = top.At({top.Roll(-0.3F, 0.3F) * d.width, 0.6F, d.depth * 0.2F});
   cooler.Box(kZero, {1.8F, 1.1F, 1.3F}, kSteel);
@@ -92,10 +93,13 @@ void Roofing(Site s, const Design& d) {
   if (d.roof == Roof::Hip) HipRoof(top, d);
   if (d.roof == Roof::Eaves) PitchedRoof(top.Turned(90), {d.depth, d.width}, rise, d);
   if (d.roof == Roof::Gable) PitchedRoof(top, {d.width, d.depth}, rise, d);
-  if (d.roof == Roof::Stepped) PitchedRoof(top.At(0, 0.4F), {d.width - 0.9F, d.depth - 1}, rise - 0.4F, d), GableSteps(top, d, rise);
+  if (d.roof == Roof::Stepped)
+    PitchedRoof(top.At(0, 0.4F), {d.width - 0.9F, d.depth - 1}, rise - 0.4F, d), GableSteps(top, d, rise);
   if (gabled && rise > 2.4F) Window(s, {0, d.Height() + 1.2F, -0.04F}, d.window);
   if (d.roof == Roof::Eaves && rise > 2.4F) {
-    top.Up(0.5F).Along(-d.width / 2, 0.5F - d.depth / 2, d.width / 2, 0.5F - d.depth / 2).Bays(4.5F, [&](Site at, float) { Dormer(at, d); });
+    top.Up(0.5F)
+        .Along(-d.width / 2, 0.5F - d.depth / 2, d.width / 2, 0.5F - d.depth / 2)
+        .Bays(4.5F, [&](Site at, float) { Dormer(at, d); });
   }
   if (d.roofing.grain == Grain::Shingles) Chimney(top.At(d.width * 0.2F, d.depth * 0.15F), rise + 0.7F);
 }

@@ -30,7 +30,8 @@ void Balcony(Site s) {
 
 void Row(Stretch row, float step, Signs signs, void (*build)(Site, float, std::string_view)) {
   const auto* sign = signs.begin();
-  row.Bays(step, [&](Site s, float width) { build(s.At(0, s.Roll(0, 0.45F)), width, sign == signs.end() ? "" : *sign++); });
+  row.Bays(step,
+           [&](Site s, float width) { build(s.At(0, s.Roll(0, 0.45F)), width, sign == signs.end() ? "" : *sign++); });
 }
 
 }  // namespace
@@ -47,7 +48,12 @@ void House(Site s, float width) {
 }
 
 void Bungalow(Site s, float width) {
-  Building(s, {.width = width, .storeys = 1, .wall = Clapboard(s), .roof = Roof::Eaves, .roofing = s.Pick({kSlates, kShakes}), .pitch = 0.8F});
+  Building(s, {.width = width,
+               .storeys = 1,
+               .wall = Clapboard(s),
+               .roof = Roof::Eaves,
+               .roofing = s.Pick({kSlates, kShakes}),
+               .pitch = 0.8F});
   Bush(s.At(1 - width / 2, -0.8F));
 }
 
@@ -55,7 +61,8 @@ void Garage(Site s, float width) {
   const Paint wall = s.Pick({kBrick, kCream.On(Grain::Brick), kDarkBrick});
   s.Block({0, 0, 3}, {width, 3, 6}, wall);
   s.Box({0, 3, 2.9F}, {width + 0.1F, s.Roll(0.15F, 0.3F), 6.5F}, kSlate);
-  s.Decal(Motif::Roller, {0, 1.25F, 0}, {width - 0.9F, 2.5F}, Cut::Square, s.Pick({kChalk, kSky, kMint, kOrange, kTeal}));
+  s.Decal(Motif::Roller, {0, 1.25F, 0}, {width - 0.9F, 2.5F}, Cut::Square,
+          s.Pick({kChalk, kSky, kMint, kOrange, kTeal}));
 }
 
 void Store(Site s, float width, std::string_view sign) {
@@ -72,7 +79,8 @@ void Townhouse(Site s, float width, std::string_view sign) {
   const Design design{
       .width = width,
       .storeys = s.Pick({2, 3, 3, 4}),
-      .wall = timbered ? s.Pick({kChalk, kCream}).On(Grain::Timbered) : s.Pick({kOchre, kRose, kCream, kOrange.Shaded(0.92F), kSky, kOchre}).On(Grain::Plaster),
+      .wall = timbered ? s.Pick({kChalk, kCream}).On(Grain::Timbered)
+                       : s.Pick({kOchre, kRose, kCream, kOrange.Shaded(0.92F), kSky, kOchre}).On(Grain::Plaster),
       .roof = timbered ? Roof::Gable : s.Pick({Roof::Stepped, Roof::Eaves, Roof::Gable, Roof::Stepped}),
       .roofing = s.Pick({kTiles, kTiles, kTiles.Shaded(0.8F), kSlates}),
       .pitch = 1.1F,
@@ -91,17 +99,18 @@ void Townhouse(Site s, float width, std::string_view sign) {
 
 void Warehouse(Site s, float width, std::string_view sign) {
   const bool brick = s.Chance(0.5F);
-  const Design design{.width = width,
-                      .depth = 9,
-                      .storeys = brick ? s.Pick({3, 3, 4}) : 2,
-                      .wall = brick ? s.Pick({kBrick, kDarkBrick}) : s.Pick({kTeal, kRust, kBlue, kSteel}).On(Grain::Corrugated),
-                      .roof = brick ? s.Pick({Roof::Flat, Roof::Gable}) : Roof::Gable,
-                      .roofing = s.Pick({kTin, kRust.On(Grain::Corrugated)}),
-                      .pitch = brick ? 0.6F : 0.35F,
-                      .trim = kSteel,
-                      .window = Motif::Factory,
-                      .door = Motif::Roller,
-                      .terraced = true};
+  const Design design{
+      .width = width,
+      .depth = 9,
+      .storeys = brick ? s.Pick({3, 3, 4}) : 2,
+      .wall = brick ? s.Pick({kBrick, kDarkBrick}) : s.Pick({kTeal, kRust, kBlue, kSteel}).On(Grain::Corrugated),
+      .roof = brick ? s.Pick({Roof::Flat, Roof::Gable}) : Roof::Gable,
+      .roofing = s.Pick({kTin, kRust.On(Grain::Corrugated)}),
+      .pitch = brick ? 0.6F : 0.35F,
+      .trim = kSteel,
+      .window = Motif::Factory,
+      .door = Motif::Roller,
+      .terraced = true};
   Building(s, design);
   s.Box({0, 2.8F, -0.7F}, {width * 0.6F, 0.15F, 1.4F}, kSlate);
   s.Near().Box({0, 2.65F, -0.8F}, {0.7F, 0.15F, 0.3F}, Paint{kLamplight}.Lit());
@@ -118,8 +127,16 @@ void Shed(Site s, float width, Paint wall) {
 }
 
 void Barrack(Site s, float width) {
-  Building(s, {.width = width, .depth = 7, .storeys = 1, .wall = s.Pick({kOlive, kKhaki}).On(Grain::Siding), .roof = Roof::Eaves,
-               .roofing = kTin, .pitch = 0.55F, .trim = kBark, .window = Motif::Leaded, .door = Motif::SteelDoor});
+  Building(s, {.width = width,
+               .depth = 7,
+               .storeys = 1,
+               .wall = s.Pick({kOlive, kKhaki}).On(Grain::Siding),
+               .roof = Roof::Eaves,
+               .roofing = kTin,
+               .pitch = 0.55F,
+               .trim = kBark,
+               .window = Motif::Leaded,
+               .door = Motif::SteelDoor});
   s.Pole({width / 4, 4, 3}, 0.15F, 2, kIron);
   s.Light({0, 2.2F, -1.2F}, 4.5F, kLamplight);
 }

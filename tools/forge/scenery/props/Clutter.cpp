@@ -92,7 +92,8 @@ void SkidMarks(Site s) {
 }
 
 void RubbishBags(Site s) {
-  for (const float x : {-0.4F, 0.25F}) Dropped(s).Near().Blob({x, 0.25F, 0}, {0.38F, 0.36F, 0.34F}, s.Pick({kIron, kNavy, kGreen.Shaded(0.6F)}), 5);
+  for (const float x : {-0.4F, 0.25F})
+    Dropped(s).Near().Blob({x, 0.25F, 0}, {0.38F, 0.36F, 0.34F}, s.Pick({kIron, kNavy, kGreen.Shaded(0.6F)}), 5);
 }
 
 void Dumpster(Site s) {
@@ -113,7 +114,9 @@ void TrafficCone(Site site) {
 
 void Tyres(Site s) {
   for (const float y : {0.0F, 0.26F, 0.52F}) {
-    s.Near().At({s.Roll(-0.08F, 0.08F), y, 0}).Lathe({{0.36F, 0}, {0.44F, 0.13F}, {0.36F, 0.26F}, {0, 0.1F}}, kSoot.Shaded(1.3F), 7);
+    s.Near()
+        .At({s.Roll(-0.08F, 0.08F), y, 0})
+        .Lathe({{0.36F, 0}, {0.44F, 0.13F}, {0.36F, 0.26F}, {0, 0.1F}}, kSoot.Shaded(1.3F), 7);
   }
 }
 
@@ -145,7 +148,8 @@ void Cask(Site s) {
 }
 
 void Casks(Site s) {
-  for (const Vec2& at : {Vec2(-0.85F, 0.42F), Vec2(0, 0.42F), Vec2(0.85F, 0.42F), Vec2(-0.42F, 1.12F), Vec2(0.42F, 1.12F)}) {
+  for (const Vec2& at :
+       {Vec2(-0.85F, 0.42F), Vec2(0, 0.42F), Vec2(0.85F, 0.42F), Vec2(-0.42F, 1.12F), Vec2(0.42F, 1.12F)}) {
     Cask(s.At({at, 0.5F}).Tilted(-90, 0));
   }
   s.Collider(kZero, {2.4F, 1.4F, 1});
@@ -175,7 +179,8 @@ void OilDrum(Site s) {
 
 void Neglect(Site s, float x0, float z0, float x1, float z1) {
   const float area = (x1 - x0) * (z1 - z0);
-  const std::pair<Prop, float> squareMetresEach[] = {{Litter, 36}, {Crack, 55}, {Stone, 45}, {Grime, 60}, {Blood, 190}, {Puddle, 260}};
+  const std::pair<Prop, float> squareMetresEach[] = {{Litter, 36}, {Crack, 55},  {Stone, 45},
+                                                     {Grime, 60},  {Blood, 190}, {Puddle, 260}};
   for (const auto& [prop, share] : squareMetresEach) Scatter(s, prop, int(area / share), x0, z0, x1, z1);
 }
 

@@ -7,8 +7,15 @@ namespace {
 
 std::vector<Vec3> Waterline(Vec3 size, float y, float fullness) {
   const float x = size.x / 2 * fullness, z = size.z / 2;
-  return {{0, y, -z * (0.6F + 0.4F * fullness)}, {x * 0.7F, y, -z * 0.65F}, {x, y, -z * 0.3F}, {x, y, z * 0.75F}, {x * 0.7F, y, z},
-          {-x * 0.7F, y, z}, {-x, y, z * 0.75F}, {-x, y, -z * 0.3F}, {-x * 0.7F, y, -z * 0.65F}};
+  return {{0, y, -z * (0.6F + 0.4F * fullness)},
+          {x * 0.7F, y, -z * 0.65F},
+          {x, y, -z * 0.3F},
+          {x, y, z * 0.75F},
+          {x * 0.7F, y, z},
+          {-x * 0.7F, y, z},
+          {-x, y, z * 0.75F},
+          {-x, y, -z * 0.3F},
+          {-x * 0.7F, y, -z * 0.65F}};
 }
 
 void Deckhouse(Site s, Vec3 size) {
@@ -52,7 +59,8 @@ void Sailboat(Site site) {
   s.Taper({0, 1.2F, 0.6F}, {1.6F, 0.55F, 3}, {1.3F, 2.2F}, kChalk);
   s.Rod({0, 1.2F, -0.8F}, {0, 10, -0.8F}, 0.12F, kSteel);
   s.Rod({0, 2.4F, -0.8F}, {1, 2.4F, 3}, 0.1F, kSteel);
-  s.Add(Mesh().AddFace({{0, 2.5F, -0.7F}, {0, 9.7F, -0.75F}, {1, 2.5F, 2.9F}}).TwoSided(), s.Pick({kChalk, kCream, kRed}));
+  s.Add(Mesh().AddFace({{0, 2.5F, -0.7F}, {0, 9.7F, -0.75F}, {1, 2.5F, 2.9F}}).TwoSided(),
+        s.Pick({kChalk, kCream, kRed}));
   s.Near().Rod({0, 9.8F, -0.8F}, {0, 1.2F, -3.6F}, 0.04F, kIron);
 }
 
@@ -70,7 +78,13 @@ void Freighter(Site site, Paint paint) {
 }
 
 void Transporter(Site s) {
-  s.Add(LoftZ({{{0, 2, -12}, {0.3F, 0.3F}}, {{0, 2.2F, -10.6F}, {1.4F, 1.3F}}, {{0, 2.6F, -8}, {2, 2}}, {{0, 2.6F, 4}, {2, 2}}, {{0, 4.2F, 12}, {0.5F, 0.4F}}}, 10), kOlive, 0.7F);
+  s.Add(LoftZ({{{0, 2, -12}, {0.3F, 0.3F}},
+               {{0, 2.2F, -10.6F}, {1.4F, 1.3F}},
+               {{0, 2.6F, -8}, {2, 2}},
+               {{0, 2.6F, 4}, {2, 2}},
+               {{0, 4.2F, 12}, {0.5F, 0.4F}}},
+              10),
+        kOlive, 0.7F);
   s.Add(ExtrudeSide({{7.5F, 4.3F}, {10.5F, 9.5F}, {12, 9.5F}, {12, 4.3F}}, 0.35F), kOlive);
   s.Up(4.3F).Add(ExtrudeUp({{0, -3.2F}, {14, -1.6F}, {14, 0.2F}, {0, 1}, {-14, 0.2F}, {-14, -1.6F}}, 0.4F), kOlive);
   s.Up(4.3F).Add(ExtrudeUp({{0, 9}, {5, 10.8F}, {5, 12}, {-5, 12}, {-5, 10.8F}}, 0.25F), kOlive);

@@ -16,7 +16,8 @@ Stretch Near(Stretch line) { return {line.site.Near(), line.length}; }
 void PicketFence(Stretch line) {
   Near(line).Posts(0.33F, [](Site s) {
     if (s.Chance(0.06F)) return;
-    s.Tilted(0, s.Roll(-3, 3)).Add(Polygon({{-0.08F, 0}, {0.08F, 0}, {0.08F, 0.88F}, {-0.02F, 1}, {-0.08F, 0.88F}}).TwoSided(), kChalk);
+    s.Tilted(0, s.Roll(-3, 3))
+        .Add(Polygon({{-0.08F, 0}, {0.08F, 0}, {0.08F, 0.88F}, {-0.02F, 1}, {-0.08F, 0.88F}}).TwoSided(), kChalk);
   });
   line.Posts(2.6F, [](Site s) { s.Near().Box(kZero, {0.14F, 1.1F, 0.14F}, kChalk); });
   for (const float y : {0.3F, 0.7F}) Bar(line, y, 0.08F, kChalk);
@@ -63,7 +64,8 @@ void Kerb(Stretch line) {
   Near(line).Bays(4, [](Site s, float width) {
     const float x = width / 2 - 0.02F;
     const Paint stone = kConcrete.Plain().Shaded(s.Roll(0.98F, 1.1F));
-    for (const Site& side : {s, s.Turned(180)}) side.Face({{-x, 0, -0.17F}, {x, 0, -0.17F}, {x, 0.12F, -0.12F}, {-x, 0.12F, -0.12F}}, stone);
+    for (const Site& side : {s, s.Turned(180)})
+      side.Face({{-x, 0, -0.17F}, {x, 0, -0.17F}, {x, 0.12F, -0.12F}, {-x, 0.12F, -0.12F}}, stone);
     s.Up(0.1F).Stripe(0, 0, {2 * x, 0.24F}, stone);
   });
 }
@@ -88,7 +90,8 @@ void Parking(Stretch line, float taken) {
 }
 
 void Rails(Stretch line, bool sleepers) {
-  for (const float z : {-0.8F, 0.8F}) line.site.Box({0, 0, z}, {line.length, sleepers ? 0.16F : 0.04F, 0.1F}, kSteel.Shaded(0.8F));
+  for (const float z : {-0.8F, 0.8F})
+    line.site.Box({0, 0, z}, {line.length, sleepers ? 0.16F : 0.04F, 0.1F}, kSteel.Shaded(0.8F));
   if (sleepers) Near(line).Posts(0.9F, [](Site s) { s.Up(0.03F).Stripe(0, 0, {0.32F, 2.4F}, kBark); });
 }
 

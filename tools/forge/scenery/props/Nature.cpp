@@ -35,7 +35,8 @@ void DeadTree(Site site) {
     const Site bough = s.Turned(yaw + s.Roll(0, 40));
     const Vec3 elbow(s.Roll(0.6F, 1.3F), s.Roll(3.6F, 5), 0);
     bough.Rod({0, elbow.y - 1.7F, 0}, elbow, 0.15F, kBark);
-    for (const float z : {-0.7F, 0.6F}) bough.Rod(elbow, elbow + Vec3(s.Roll(0, 1.2F), s.Roll(0.8F, 1.5F), z), 0.07F, kBark);
+    for (const float z : {-0.7F, 0.6F})
+      bough.Rod(elbow, elbow + Vec3(s.Roll(0, 1.2F), s.Roll(0.8F, 1.5F), z), 0.07F, kBark);
   }
 }
 
@@ -64,7 +65,8 @@ void Tuft(Site site) {
   const Site s = Grown(site).Near();
   Mesh blades;
   for (const float lean : {-0.2F, -0.06F, 0.08F, 0.22F}) {
-    blades.AddFace({{lean / 2 - 0.05F, 0, lean / 3}, {lean * 1.3F, s.Roll(0.18F, 0.38F), 0}, {lean / 2 + 0.05F, 0, -lean / 3}});
+    blades.AddFace(
+        {{lean / 2 - 0.05F, 0, lean / 3}, {lean * 1.3F, s.Roll(0.18F, 0.38F), 0}, {lean / 2 + 0.05F, 0, -lean / 3}});
   }
   blades.TwoSided();
   for (Vertex& vertex : blades.vertices) vertex.normal = kUp;
@@ -78,7 +80,8 @@ void Rock(Site site) {
 }
 
 void Drift(Site s) {
-  Grown(s).Near().Add(Lathe({{1.1F, -0.03F}, {0.7F, 0.2F}, {0, 0.34F}}, 7).Scale({1.4F, 1, 0.8F}).Roughen(0.08F, 0.6F).Smooth(), kSnow);
+  Grown(s).Near().Add(
+      Lathe({{1.1F, -0.03F}, {0.7F, 0.2F}, {0, 0.34F}}, 7).Scale({1.4F, 1, 0.8F}).Roughen(0.08F, 0.6F).Smooth(), kSnow);
   s.Smudge(3, kSnow);
 }
 

@@ -77,7 +77,8 @@ void Gantry(Site s, float span, float height, Paint paint) {
 void StorageTank(Site s, float radius, float height) {
   s.Lathe({{radius, 0}, {radius, height}}, kChalk.Shaded(0.85F).On(Grain::Concrete), 14);
   s.Lathe({{radius + 0.1F, height}, {0, height + radius * 0.22F}}, kSteel, 14);
-  s.Lathe({{radius + 0.12F, height - 1.6F}, {radius + 0.12F, height - 0.7F}}, s.Pick({kRed, kTeal, kOrange}).On(Grain::Plaster), 14);
+  s.Lathe({{radius + 0.12F, height - 1.6F}, {radius + 0.12F, height - 0.7F}},
+          s.Pick({kRed, kTeal, kOrange}).On(Grain::Plaster), 14);
   s.Decal(Motif::Warning, {0, height * 0.5F, -radius}, Vec2(1.6F), Cut::Round);
   Ladder(s.Turned(40).At(0, -radius - 0.15F), height, kYellow);
   for (const float yaw : {0.0F, 30.0F, 60.0F}) s.Turned(yaw).Collider(kZero, {radius * 1.45F, height, radius * 1.45F});

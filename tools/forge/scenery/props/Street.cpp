@@ -45,7 +45,8 @@ void Floodlight(Site s) {
   s.Lathe({{0.24F, 0}, {0.1F, 9}}, kGrey, 5);
   const Site head = s.Up(8.8F).Tilted(-20, 0);
   head.Box(kZero, {2.4F, 0.9F, 0.3F}, kIron);
-  for (const float x : {-0.78F, 0.0F, 0.78F}) head.At({x, 0.45F, -0.18F}).Add(Quad({0.62F, 0.66F}), Paint{kFloodlight}.Lit());
+  for (const float x : {-0.78F, 0.0F, 0.78F})
+    head.At({x, 0.45F, -0.18F}).Add(Quad({0.62F, 0.66F}), Paint{kFloodlight}.Lit());
   s.Light({0, 2.5F, -4}, 8.5F, kFloodlight);
   s.Collider(kZero, {0.3F, 9, 0.3F});
 }
@@ -55,7 +56,8 @@ void TrafficLight(Site s) {
   s.Rod({0, 5.1F, 0}, {-4.6F, 5.4F, 0}, 0.11F, kSlate);
   s.Box({-4.2F, 4.3F, 0}, {0.45F, 1.2F, 0.35F}, kYellow);
   const Paint lamps[] = {kGreen.Shaded(0.5F), kBark, Paint{Hex(0xff4a3a)}.Lit()};
-  for (int i = 0; i < 3; ++i) s.At({-4.2F, 4.53F + 0.37F * float(i), -0.19F}).Add(Polygon(Oval(Vec2(0.15F), 7)), lamps[i]);
+  for (int i = 0; i < 3; ++i)
+    s.At({-4.2F, 4.53F + 0.37F * float(i), -0.19F}).Add(Polygon(Oval(Vec2(0.15F), 7)), lamps[i]);
 }
 
 void RoadSign(Site site, Motif motif) {
@@ -67,7 +69,8 @@ void RoadSign(Site site, Motif motif) {
 
 void Signboard(Site s, std::string_view text, float width, float height) {
   const float tall = width / 4.2F;
-  for (const float x : {-width * 0.36F, width * 0.36F}) s.Rod({x, 0, 0.1F}, {x, height, 0.1F}, 0.06F + width * 0.025F, kSlate);
+  for (const float x : {-width * 0.36F, width * 0.36F})
+    s.Rod({x, 0, 0.1F}, {x, height, 0.1F}, 0.06F + width * 0.025F, kSlate);
   s.Box({0, height, 0.1F}, {width + 0.12F, tall, 0.2F}, kIron);
   s.Sign(text, {0, height + tall / 2, 0}, width);
 }
@@ -88,7 +91,9 @@ void Bench(Site site) {
   const Site s = site.Near();
   s.Box({0, 0.42F, 0}, {1.8F, 0.07F, 0.5F}, kWood);
   for (const float y : {0.6F, 0.8F}) s.Box({0, y, 0.27F}, {1.8F, 0.14F, 0.05F}, kWood);
-  for (const float x : {-0.75F, 0.75F}) s.At(x, 0).Add(ExtrudeSide({{-0.22F, 0}, {-0.2F, 0.42F}, {0.28F, 0.42F}, {0.33F, 0.92F}, {0.38F, 0}}, 0.07F), kIron);
+  for (const float x : {-0.75F, 0.75F})
+    s.At(x, 0).Add(ExtrudeSide({{-0.22F, 0}, {-0.2F, 0.42F}, {0.28F, 0.42F}, {0.33F, 0.92F}, {0.38F, 0}}, 0.07F),
+                   kIron);
   s.Collider(kZero, {1.8F, 0.5F, 0.5F});
 }
 
@@ -131,13 +136,15 @@ void Stall(Site s) {
     for (const float x : {-1.45F, 1.45F}) side.Rod({x, 0, -0.75F}, {x, 2.55F, -0.75F}, 0.08F, kBark);
   }
   for (const float x : {-0.9F, 0.0F, 0.9F}) {
-    s.Near().Taper({x, 0.85F, -0.1F}, {0.8F, 0.25F, 1}, {0.45F, 0.5F}, s.Pick({kRed, kLime, kOrange, kYellow, kSteel}).On(Grain::Leaves));
+    s.Near().Taper({x, 0.85F, -0.1F}, {0.8F, 0.25F, 1}, {0.45F, 0.5F},
+                   s.Pick({kRed, kLime, kOrange, kYellow, kSteel}).On(Grain::Leaves));
   }
 }
 
 void Parasol(Site s) {
   s.Rod(kZero, {0, 2.5F, 0}, 0.06F, kChalk);
-  s.Add(forge::Lathe({{0, 2.45F}, {1.45F, 2.15F}, {1.45F, 2.28F}, {0, 2.8F}}, 8).Faceted(), s.Pick({kRed, kCream, kGreen}));
+  s.Add(forge::Lathe({{0, 2.45F}, {1.45F, 2.15F}, {1.45F, 2.28F}, {0, 2.8F}}, 8).Faceted(),
+        s.Pick({kRed, kCream, kGreen}));
   s.Near().Lathe({{0.05F, 0.66F}, {0.55F, 0.72F}, {0, 0.76F}}, kChalk, 7);
   for (const float yaw : {s.Roll(0, 90), s.Roll(160, 250)}) {
     const Site chair = s.Near().Turned(yaw).At(0, 0.9F);

@@ -27,8 +27,10 @@ void Ends(Site s, float width, float length, float lampHeight) {
 void Cabin(Site s, Vec3 size, Vec2 top, Paint paint, Motif glass = Motif::Glass) {
   s.Taper(kZero, size, top, paint);
   const auto glaze = [&](Site side, Vec2 lower, Vec2 upper) {
-    const Vec3 low = glm::mix(Vec3(lower.x, 0, -lower.y), Vec3(upper.x, size.y * 2, -upper.y), 0.08F) / 2.0F - kRight * 0.1F;
-    const Vec3 high = glm::mix(Vec3(lower.x, 0, -lower.y), Vec3(upper.x, size.y * 2, -upper.y), 0.88F) / 2.0F - kRight * 0.1F;
+    const Vec3 low =
+        glm::mix(Vec3(lower.x, 0, -lower.y), Vec3(upper.x, size.y * 2, -upper.y), 0.08F) / 2.0F - kRight * 0.1F;
+    const Vec3 high =
+        glm::mix(Vec3(lower.x, 0, -lower.y), Vec3(upper.x, size.y * 2, -upper.y), 0.88F) / 2.0F - kRight * 0.1F;
     side.Panel(TileOf(glass), {Vec3(-low.x, low.y, low.z), low, high, Vec3(-high.x, high.y, high.z)});
   };
   for (const float yaw : {0.0F, 180.0F}) {
@@ -59,7 +61,8 @@ void Beacons(Site s) {
 std::array<Site, 2> Flanks(Site s, float width) { return {s.At(width / 2, 0, -90), s.At(-width / 2, 0, 90)}; }
 
 void Coach(Site s, Paint paint, Paint band, Motif glass) {
-  Body(s, {{-4.5F, 0.4F}, {-4.5F, 2.6F}, {-4.2F, kBusHeight}, {4.2F, kBusHeight}, {4.5F, 2.6F}, {4.5F, 0.4F}}, 2.5F, paint);
+  Body(s, {{-4.5F, 0.4F}, {-4.5F, 2.6F}, {-4.2F, kBusHeight}, {4.2F, kBusHeight}, {4.5F, 2.6F}, {4.5F, 0.4F}}, 2.5F,
+       paint);
   s.Walls({0, 1.15F, 0}, {2.54F, 0.25F, 9.04F}, band);
   for (const Site& flank : Flanks(s, 2.5F)) {
     flank.Along(-4.2F, 0, 4.2F, 0).Bays(1.2F, [&](Site bay, float) { bay.Decal(glass, {0, 2.05F, 0}, {1.05F, 0.9F}); });
@@ -86,7 +89,9 @@ void Car(Site s, Paint paint) {
   Ends(s, 1.76F, 4.2F, 0.6F);
 }
 
-void AnyCar(Site s) { Car(s.Turned(s.Roll(-5, 5)), s.Pick({kRed, kBlue, kTeal, kCream, kYellow, kPlum, kSteel, kGreen})); }
+void AnyCar(Site s) {
+  Car(s.Turned(s.Roll(-5, 5)), s.Pick({kRed, kBlue, kTeal, kCream, kYellow, kPlum, kSteel, kGreen}));
+}
 
 void PoliceCar(Site s) {
   Saloon(s, kNavy, kChalk, Motif::Glass);
@@ -122,7 +127,8 @@ void Pickup(Site s, Paint paint) {
 }
 
 void Van(Site s, Paint paint) {
-  Body(s, {{-2.6F, 0.3F}, {-2.6F, 1.05F}, {-1.9F, 1.3F}, {-0.7F, 1.3F}, {-0.7F, 2.45F}, {2.6F, 2.45F}, {2.6F, 0.3F}}, 2.1F, paint);
+  Body(s, {{-2.6F, 0.3F}, {-2.6F, 1.05F}, {-1.9F, 1.3F}, {-0.7F, 1.3F}, {-0.7F, 2.45F}, {2.6F, 2.45F}, {2.6F, 0.3F}},
+       2.1F, paint);
   Cabin(s.At({0, 1.28F, -0.9F}), {2, 0.8F, 2}, {1.8F, 1.1F}, paint);
   s.Turned(180).Decal(Motif::ContainerEnd, {0, 1.6F, -2.6F}, {1.8F, 1.4F}, Cut::Square, paint);
   s.Walls({0, 0.95F, 0.3F}, {2.13F, 0.2F, 4.5F}, paint == kChalk ? kRed : kChalk);
@@ -161,7 +167,9 @@ void Lorry(Site s, Paint cab, Paint load, std::string_view sign) {
 
 void Tanker(Site s, Paint cab) {
   Chassis(s, cab);
-  s.At({0, 2, -1.3F}).Tilted(90, 0).Lathe({{0, -0.1F}, {0.8F, 0}, {1.15F, 0.4F}, {1.15F, 4.4F}, {0.8F, 4.8F}, {0, 4.9F}}, kSteel, 10);
+  s.At({0, 2, -1.3F})
+      .Tilted(90, 0)
+      .Lathe({{0, -0.1F}, {0.8F, 0}, {1.15F, 0.4F}, {1.15F, 4.4F}, {0.8F, 4.8F}, {0, 4.9F}}, kSteel, 10);
   for (const Site& flank : Flanks(s.At(0, 1.1F), 2.3F)) flank.Sign("FLAMMABLE", {0, 2, 0}, 3);
 }
 
@@ -178,24 +186,30 @@ void FireEngine(Site s) {
 void ArmyTruck(Site s) {
   Chassis(s, kOlive);
   s.Box({0, 1, 1.1F}, {2.45F, 0.7F, 4.8F}, kOlive.Shaded(0.85F).On(Grain::Siding));
-  s.At({0, 1.7F, 1.1F}).Add(Extrude({{-1.2F, 0}, {-1.2F, 1.1F}, {-0.7F, 1.55F}, {0.7F, 1.55F}, {1.2F, 1.1F}, {1.2F, 0}}, 4.7F), kKhaki);
+  s.At({0, 1.7F, 1.1F})
+      .Add(Extrude({{-1.2F, 0}, {-1.2F, 1.1F}, {-0.7F, 1.55F}, {0.7F, 1.55F}, {1.2F, 1.1F}, {1.2F, 0}}, 4.7F), kKhaki);
   s.Turned(180).Decal(Motif::Doorway, {0, 2.35F, -3.45F}, {1.7F, 1.3F}, Cut::Arch);
   for (const Site& flank : Flanks(s.At(0, -2.3F), 2.3F)) flank.Decal(Motif::Star, {0, 1.3F, 0}, Vec2(0.5F));
 }
 
 void Tank(Site s) {
   for (const float x : {-1.35F, 1.35F}) {
-    s.At(x, 0).Add(ExtrudeSide({{-2.3F, 0}, {-3.1F, 0.7F}, {-2.9F, 1}, {2.9F, 1}, {3.1F, 0.7F}, {2.3F, 0}}, 0.65F), kSoot.Shaded(1.4F));
+    s.At(x, 0).Add(ExtrudeSide({{-2.3F, 0}, {-3.1F, 0.7F}, {-2.9F, 1}, {2.9F, 1}, {3.1F, 0.7F}, {2.3F, 0}}, 0.65F),
+                   kSoot.Shaded(1.4F));
   }
   for (const Site& flank : Flanks(s, 3.35F)) {
-    flank.Along(-2, 0, 2, 0).Posts(1, [](Site hub) { hub.Decal(Motif::Wheel, {0, 0.45F, 0}, Vec2(0.85F), Cut::Round, kKhaki); });
+    flank.Along(-2, 0, 2, 0).Posts(1, [](Site hub) {
+      hub.Decal(Motif::Wheel, {0, 0.45F, 0}, Vec2(0.85F), Cut::Round, kKhaki);
+    });
   }
   s.Box({0, 0.4F, 0}, {2.1F, 0.6F, 5.6F}, kOlive.Shaded(0.7F));
   s.Taper({0, 0.95F, 0}, {3.45F, 0.6F, 6.2F}, {2.8F, 4.4F}, kCamouflage);
   const Site turret = s.At({0, 1.55F, 0.2F}, s.Roll(-35, 35));
   turret.Taper(kZero, {2.4F, 0.8F, 3}, {1.6F, 2}, kCamouflage);
   turret.Pole({0.4F, 0.8F, 0.3F}, 0.4F, 0.18F, kOlive, 7);
-  turret.At({0, 0.4F, -1}).Tilted(-84, 0).Lathe({{0.28F, 0}, {0.12F, 0.9F}, {0.1F, 3.8F}, {0.16F, 3.85F}, {0.16F, 4.2F}, {0, 4.2F}}, kOlive, 6);
+  turret.At({0, 0.4F, -1})
+      .Tilted(-84, 0)
+      .Lathe({{0.28F, 0}, {0.12F, 0.9F}, {0.1F, 3.8F}, {0.16F, 3.85F}, {0.16F, 4.2F}, {0, 4.2F}}, kOlive, 6);
   s.Collider(kZero, {3.4F, 1.5F, 6});
   turret.Collider(kZero, {2, 0.8F, 2.5F});
 }

@@ -41,13 +41,16 @@ void Illuminate(Mesh& mesh, const std::vector<Halo>& lights) {
 }
 
 Node Quarter(const Lot& lot, const Mesh& near, const Mesh& far, int index, const Material& material) {
-  const auto inside = [&](Vec3 point) { return int(point.x > kLotCentre.x) + 2 * int(point.z > kLotCentre.z) == index; };
+  const auto inside = [&](Vec3 point) {
+    return int(point.x > kLotCentre.x) + 2 * int(point.z > kLotCentre.z) == index;
+  };
   const Vec3 centre = kLotCentre + Vec3(index % 2 * 2 - 1, 0, index / 2 * 2 - 1) * (kLotSize / 4);
   const auto cut = [&](Mesh mesh) {
     mesh.Keep([&](const Vertex& middle) { return inside(middle.position); }).Move(-centre);
     return std::vector<Part>{{std::move(mesh), material}};
   };
-  Node node{.name = fmt::format("{}{}", lot.name, char('A' + index)), .parts = cut(near), .position = lot.origin + centre};
+  Node node{
+      .name = fmt::format("{}{}", lot.name, char('A' + index)), .parts = cut(near), .position = lot.origin + centre};
   if (!lot.backdrop) node.farParts = cut(far);
   std::vector<Solid> solids;
   std::ranges::copy_if(lot.solids, std::back_inserter(solids), inside, &Solid::centre);

@@ -40,9 +40,9 @@ inline constexpr Paint kLeaf{Hex(0x5c9440)}, kLime{Hex(0x93ad42)}, kAmber{Hex(0x
 // Ground.
 inline constexpr Paint kAsphalt{Hex(0x676a74), Grain::Asphalt}, kPavement{Hex(0xbdb6a8), Grain::Paving},
     kLawn{Hex(0x7ba04a), Grain::Grass}, kCobbles{Hex(0x9c9189), Grain::Cobbles},
-    kFlagstones{Hex(0xc7b394), Grain::Paving}, kEarth{Hex(0xa8825a), Grain::Dirt},
-    kGravel{Hex(0x8f8a84), Grain::Dirt}, kQuay{Hex(0x9a9c9a), Grain::Concrete}, kMud{Hex(0x857666), Grain::Dirt},
-    kSnow{Hex(0xd9e1ec), Grain::Snow}, kWater{Glowing(Hex(0x2f7486), 0.25F), Grain::Water};
+    kFlagstones{Hex(0xc7b394), Grain::Paving}, kEarth{Hex(0xa8825a), Grain::Dirt}, kGravel{Hex(0x8f8a84), Grain::Dirt},
+    kQuay{Hex(0x9a9c9a), Grain::Concrete}, kMud{Hex(0x857666), Grain::Dirt}, kSnow{Hex(0xd9e1ec), Grain::Snow},
+    kWater{Glowing(Hex(0x2f7486), 0.25F), Grain::Water};
 
 // Light.
 inline constexpr Color kLamplight = Hex(0xffd08a), kFirelight = Hex(0xff9a40), kFloodlight = Hex(0xdceaff);

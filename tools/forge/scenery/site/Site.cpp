@@ -76,9 +76,10 @@ void Site::Loose(Vec3 size, void (*build)(Site)) const {
       .parts = {{bench.Pieces(Range::Always).Weld().Gradient(0.7F)}},
       .position = ToLot(kUp * size.y / 2.0F),
       .rotation = Rotation(),
-      .extras = fmt::format(R"({{"tag":"Metal","MeshRenderer":{{"shadow":"Moving"}},"BoxCollider":{{"size":[{},{},{}]}},)"
-                            R"("RigidBody":{{"mass":{},"startAsleep":true}}}})",
-                            size.x, size.y, size.z, kLooseMass),
+      .extras =
+          fmt::format(R"({{"tag":"Metal","MeshRenderer":{{"shadow":"Moving"}},"BoxCollider":{{"size":[{},{},{}]}},)"
+                      R"("RigidBody":{{"mass":{},"startAsleep":true}}}})",
+                      size.x, size.y, size.z, kLooseMass),
   });
 }
 

@@ -29,7 +29,8 @@ struct Plane {
     const Vec3 inward = corners.back() - corners[0];
     up = Normalized(inward - across * glm::dot(inward, across));
     Bounds bounds;
-    for (const Vec3& corner : corners) bounds.Include({glm::dot(corner - corners[0], across), glm::dot(corner - corners[0], up), 0});
+    for (const Vec3& corner : corners)
+      bounds.Include({glm::dot(corner - corners[0], across), glm::dot(corner - corners[0], up), 0});
     origin = corners[0] + across * bounds.min.x + up * bounds.min.y;
     size = bounds.Extent();
     for (auto corner = corners.rbegin(); corner != corners.rend(); ++corner) {
@@ -61,7 +62,8 @@ Mesh Tiled(const Plane& plane, Paint paint) {
       const Vec3 position = plane.origin + plane.across * point.x + plane.up * point.y;
       mesh.vertices.push_back({position, glm::cross(plane.up, plane.across), tile.Uv(at), paint.color});
     }
-    for (std::uint32_t i = 2; i < piece.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < piece.size(); ++i)
+      mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
   }
   return mesh;
 }
@@ -84,7 +86,8 @@ void Join(const Site& site, const std::vector<Vec3>& lower, const std::vector<Ve
 std::vector<Vec3> Circle(Vec2 radiusAndHeight, int sides) {
   std::vector<Vec3> points;
   for (int i = 0; i < sides; ++i) {
-    points.push_back(Euler(0, -360 * (float(i) - 0.5F) / float(sides), 0) * Vec3(0, radiusAndHeight.y, -radiusAndHeight.x));
+    points.push_back(Euler(0, -360 * (float(i) - 0.5F) / float(sides), 0) *
+                     Vec3(0, radiusAndHeight.y, -radiusAndHeight.x));
   }
   if (radiusAndHeight.x == 0) std::ranges::fill(points, kUp * radiusAndHeight.y);
   return points;
@@ -116,12 +119,14 @@ void Site::Taper(Vec3 base, Vec3 size, Vec2 top, Paint paint) const {
   const std::vector lower = Ring(base, {size.x, size.z}), upper = Ring(base + kUp * size.y, top);
   Join(*this, lower, upper, paint);
   if (top.x * top.y > 0) Face(upper, paint);
-  if (ToLot(base).y > kLowestSeenFromBelow || frame[1].y < 0.8F * Length(frame[1])) Face({lower.rbegin(), lower.rend()}, paint.Plain());
+  if (ToLot(base).y > kLowestSeenFromBelow || frame[1].y < 0.8F * Length(frame[1]))
+    Face({lower.rbegin(), lower.rend()}, paint.Plain());
 }
 
 void Site::Lathe(const std::vector<Vec2>& profile, Paint paint, int sides) const {
   if (paint.grain == Grain::Plain) return Add(forge::Lathe(profile, sides), paint);
-  for (std::size_t i = 1; i < profile.size(); ++i) Join(*this, Circle(profile[i - 1], sides), Circle(profile[i], sides), paint);
+  for (std::size_t i = 1; i < profile.size(); ++i)
+    Join(*this, Circle(profile[i - 1], sides), Circle(profile[i], sides), paint);
 }
 
 void Site::Pole(Vec3 base, float radius, float height, Paint paint, int sides) const {

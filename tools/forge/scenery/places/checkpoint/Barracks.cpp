@@ -31,7 +31,8 @@ void Barracks(Site s) {
   Forest(s, 21, 4, 21, 58);
   Wilds(s, -6, 6, -2, 44);
   Wilds(s, 2, 6, 6.5F, 44);
-  Scatter(s, Litter, 12, -3, 8, 3, 44); Luggage(s.At(2.4F, 11));
+  Scatter(s, Litter, 12, -3, 8, 3, 44);
+  Luggage(s.At(2.4F, 11));
   Ledge(s.At(-1, 49.2F), "porch");
   Burrow(s.At(-2.4F, 41), "tunnel");
   Lair(s.At(-9.5F, 20.6F, kFromLeft), "first");

@@ -9,7 +9,7 @@ void Depot(Site s) {
   Bunker(s.At(-16, 43, -25), 8);
   Bunker(s.At(16, 43, 25), 8);
   Hill(s.At(0, 63), {24, 8, 8}, kSlate);
- for (const float x : {-9.0F, -4.5F, 1.0F, 5.5F}) Pine(s.At({x, 2.6F, 59}).Scaled(0.7F));
+  for (const float x : {-9.0F, -4.5F, 1.0F, 5.5F}) Pine(s.At({x, 2.6F, 59}).Scaled(0.7F));
   Mast(s.At(9, 60).Scaled(0.7F));
   Howitzer(s.At(6, 29, 200));
   ArmyTruck(s.At(-6, 35, -30));

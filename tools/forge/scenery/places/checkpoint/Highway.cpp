@@ -29,7 +29,8 @@ void Highway(Site s) {
   Each(s, OilDrum, {{3.2F, 16}, {-2.6F, 42}});
   StreetLamp(s.At(8.8F, 22, kFromRight));
   StreetLamp(s.At(-8.8F, 44, kFromLeft));
-  SkidMarks(s.At(4.6F, 17.6F, 30)); Neglect(s, -5, 7, 5, 52);
+  SkidMarks(s.At(4.6F, 17.6F, 30));
+  Neglect(s, -5, 7, 5, 52);
   OverCar(s.At(0.8F, 46), "car");
   Lair(s.At(-6.6F, 32), "coach");
   Lair(s.At(6.4F, 36.8F), "lorry");

@@ -28,7 +28,9 @@ void MotorPool(Site s) {
   Forest(s, -16, 58, 18, 56);
   Scatter(
       s, [](Site patch) { patch.Smudge(3.4F, kSnow); }, 12, -12, 6, 14, 38);
-  s.At(0, 16).Stain(1.6F, kIron); Dashes(s.Along(0, 4, 0, 34), kYellow); SkidMarks(s.At(4.6F, 14, 60));
+  s.At(0, 16).Stain(1.6F, kIron);
+  Dashes(s.Along(0, 4, 0, 34), kYellow);
+  SkidMarks(s.At(4.6F, 14, 60));
   Neglect(s, -6, 7, 6, 36);
   Scaffold(s.At(8, 38.3F), "scaffold");
   Manhole(s.At(0.5F, 28), "pit");

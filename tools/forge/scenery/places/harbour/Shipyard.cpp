@@ -21,7 +21,8 @@ void Shipyard(Site s) {
   Each(s, CableReel, {{5.4F, 12}, {-4.6F, 31}});
   Each(s, OilDrum, {{4, 14.4F}, {-4.5F, 15}});
   Each(s, FireDrum, {{-4, 18}, {3.4F, 27}});
-  Rails(s.Along(1.5F, 0, -1.5F, 34), false); Generator(s.At(-4.6F, 11.5F, -30));
+  Rails(s.Along(1.5F, 0, -1.5F, 34), false);
+  Generator(s.At(-4.6F, 11.5F, -30));
   Tyres(s.At(3.6F, 10));
   Floodlight(s.At(9, 28, 60));
   Neglect(s, -5, 7, 6, 36);

@@ -23,7 +23,7 @@ void TankFarm(Site s) {
   Floodlight(s.At(-5, 47, -30));
   WireFence(s.Along(-22, 8, -22, 56));
   for (const float x : {-2.4F, 3.0F}) Line(s.Along(x, 4, x, 48), kYellow);
- s.At(1, 19).Stain(2, kIron);
+  s.At(1, 19).Stain(2, kIron);
   s.At(-1, 36).Stain(2.4F, kIron);
   Neglect(s, -5, 7, 6, 46);
   Ledge(s.At(-1, 31), "pipes");

@@ -3,10 +3,12 @@
 namespace forge {
 
 void FillingStation(Site s) {
-  s.Pave(-20, 0, 22, 48, kAsphalt); s.Pave(-12, 20, 8, 32, kQuay);
+  s.Pave(-20, 0, 22, 48, kAsphalt);
+  s.Pave(-12, 20, 8, 32, kQuay);
   Canopy(s.At(-2, 26), {16, 8}, kRed);
   for (const float x : {-7.5F, -0.5F, 3.5F}) FuelPump(s.At(x, 26));
-  Building(s.At(-5, 38), {.width = 15, .storeys = 1, .wall = kChalk.On(Grain::Brick), .trim = kRed, .shop = "VOLT FUEL"});
+  Building(s.At(-5, 38),
+           {.width = 15, .storeys = 1, .wall = kChalk.On(Grain::Brick), .trim = kRed, .shop = "VOLT FUEL"});
   for (const float x : {8.5F, 12.5F}) Garage(s.At(x, 39), 4);
   Signboard(s.At(8.5F, 25, 15), "VOLT FUEL", 6, 5.5F);
   Tanker(s.At(12, 29, 35), kRed);
