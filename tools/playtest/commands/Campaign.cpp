@@ -11,10 +11,21 @@ namespace playtest {
 namespace {
 
 constexpr int kMostReplays = 10;
+constexpr float kShortestLevel = 60, kLongestLevel = 180, kLongestLull = 10;  // seconds
 
-void SpendGold(Menus& menus) {
+bool IsWellPaced(const FightReport& fight) {
+  return fight.seconds >= kShortestLevel && fight.seconds <= kLongestLevel && fight.longestLull <= kLongestLull;
+}
+
+// Gives what was bought or upgraded.
+std::vector<std::string> SpendGold(Menus& menus) {
   const auto wish = [] { return NextWish(GameMgr::Ins()->completeLevel); };
-  while (wish() && wish()->price <= VarnholtGame::Assets().Gold.Get()) menus.Buy(*wish());
+  std::vector<std::string> bought;
+  while (wish() && wish()->price <= VarnholtGame::Assets().Gold.Get()) {
+    bought.push_back(wish()->id);
+    menus.Buy(*wish());
+  }
+  return bought;
 }
 
 // The next level, unless its chapter wants more stars: then one that has the most to give and has not been tried again.
@@ -40,6 +51,7 @@ bool Campaign(Arguments& arguments, Json& report) {
   Menus menus(session);
   menus.Launch();
   std::map<int, int> plays;
+  std::vector<int> illPaced;
   int replays = 0;
   while (GameMgr::Ins()->completeLevel < GameMgr::Ins()->GetMaxLevelCfg() && replays <= kMostReplays) {
     const int level = LevelToPlay(plays);
@@ -49,13 +61,16 @@ bool Campaign(Arguments& arguments, Json& report) {
     Json row;
     Describe(fight, row);
     fight.won ? void(row["stars"] = menus.CollectReward()) : menus.GiveUp();
+    row["bought"] = SpendGold(menus);
     fmt::print("{}\n", row.dump());
-    SpendGold(menus);
+    if (fight.won && !IsWellPaced(fight)) illPaced.push_back(level);
   }
   report.update({{"completed", GameMgr::Ins()->completeLevel},
                  {"replays", replays},
+                 {"ill_paced", illPaced},
+                 {"gold", VarnholtGame::Assets().Gold.Get()},
                  {"stars", VarnholtGame::Assets().GetAllStar()}});
-  return ReportFaults(session, report) && replays <= kMostReplays;
+  return ReportFaults(session, report) && replays <= kMostReplays && illPaced.empty();
 }
 
 }  // namespace playtest

@@ -7,9 +7,9 @@
 namespace playtest {
 
 struct Skill {
-  float reaction = 0.3F;  // seconds before turning to a new target
-  float tracking = 0.1F;  // seconds in which most of the way to it is covered
-  float tremor = 0.007F;  // the aim's wander, as a share of the field of view
+  float reaction = 0.4F;   // seconds before turning to a new target
+  float tracking = 0.14F;  // seconds in which most of the way to it is covered
+  float tremor = 0.01F;    // the aim's wander, as a share of the field of view
   bool usesProps = true;
 };
 

@@ -122,7 +122,10 @@ void Menus::Buy(const Purchase& purchase) {
   OpenArsenalAt(purchase.id);
   session.TapOn(purchase.isNew ? "Offer/Unlock" : "LevelUp");
   session.Wait(2 * kSettleSeconds);
-  if (purchase.isNew) session.TapOn("UnlockPanel/Close");
+  if (purchase.isNew) {
+    session.TapOn("UnlockPanel/Close");
+    session.TapOn("Weapon/Equip1");
+  }
   if (VarnholtGame::Assets().Gold.Get() != gold - purchase.price) Fail("{} was not sold at its price", purchase.id);
 }
 

@@ -10,20 +10,21 @@ namespace {
 
 // Each with the level to bring it to.
 constexpr std::pair<const char*, int> kWishes[] = {
-    {"1001", 3}, {"2001", 2}, {"3004", 2}, {"1001", 4}, {"3003", 2}, {"2001", 3}, {"1003", 2}, {"3004", 3}, {"3003", 3},
-    {"2001", 5}, {"1003", 5}, {"3004", 5}, {"3003", 5}, {"2001", 7}, {"1003", 8}, {"3004", 6}, {"3003", 6}, {"2002", 6},
-    {"3004", 8}, {"3003", 8}, {"1003", 10}, {"2002", 8}, {"3004", 10}, {"3003", 10}, {"2002", 10},
+    {"1001", 3}, {"2001", 2}, {"3004", 2}, {"1001", 4}, {"3003", 2},  {"2001", 3},  {"1003", 2},
+    {"3004", 3}, {"3003", 3}, {"2001", 5}, {"1003", 5}, {"3004", 5},  {"3003", 5},  {"2001", 7},
+    {"1003", 8}, {"3004", 6}, {"3003", 6}, {"2002", 4}, {"3004", 7},  {"3003", 7},  {"1004", 5},
+    {"2002", 6}, {"3004", 8}, {"1004", 7}, {"2002", 8}, {"1004", 10}, {"2003", 10},
 };
 
 constexpr std::pair<int, PropType> kGifts[] = {
-    {Config::UNLOCK_GRENADE_LEVEL, PropType::Grenade},
-    {Config::UNLOCK_BASEBALL_BAT, PropType::BaseballBat},
-    {Config::UNLOCK_FIRE_BOTTLE, PropType::Electric},
-    {Config::UNLOCK_PAINKILLER, PropType::Painkiller},
+    {Config::UNLOCK_GRENADE_LEVEL, PropType::Grenade},     {Config::UNLOCK_BASEBALL_BAT, PropType::BaseballBat},
+    {Config::UNLOCK_FIRE_BOTTLE, PropType::Electric},      {Config::UNLOCK_PAINKILLER, PropType::Painkiller},
     {Config::UNLOCK_UNLIMITED_LEVEL, PropType::Unlimited},
 };
 
-GunType ClassOf(const ArsenalInfo& weapon) { return weapon.Kind() == ArsenalType::Rifle ? GunType::Rifle : GunType::Sniper; }
+GunType ClassOf(const ArsenalInfo& weapon) {
+  return weapon.Kind() == ArsenalType::Rifle ? GunType::Rifle : GunType::Sniper;
+}
 
 void Grant(const Purchase& purchase) {
   ArsenalAssets& arsenal = Tables().arsenalAssets;
@@ -56,7 +57,7 @@ std::optional<Purchase> NextWish(int completedLevels) {
 void OutfitFor(int level) {
   int gold = 0;
   for (int completed = 1; completed < level; ++completed) {
-    gold += Tables().dataAssetsManager2.levelCfgs[completed - 1].GoldAward * 2 / 3;
+    gold += Tables().dataAssetsManager2.levelCfgs[completed - 1].GoldAward;
     for (auto wish = NextWish(completed); wish && wish->price <= gold; wish = NextWish(completed)) {
       gold -= wish->price;
       Grant(*wish);

@@ -1,4 +1,4 @@
-#include "levels/Postcard.h"
+#include "postcards/Postcard.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/Files.h"
