@@ -144,4 +144,14 @@ void Rig::PlaceArm(const Pose& pose, const Hand& given, float side) {
   if (given.space == Hand::Space::Weapon) gripError = std::max(gripError, Distance(JointOf(wrist), target));
 }
 
+Node Posed(Node figure, const Pose& pose) {
+  const Rig rig(WithinReachOfFeet(pose));
+  for (int i = 0; i < kBoneCount; ++i) {
+    Node& bone = figure.Find(NameOf(Bone(i)));
+    bone.position = rig.Local(Bone(i)).position;
+    bone.rotation = rig.Local(Bone(i)).rotation;
+  }
+  return figure;
+}
+
 }  // namespace forge

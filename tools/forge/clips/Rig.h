@@ -3,6 +3,7 @@
 #include <array>
 
 #include "clips/Pose.h"
+#include "kit/Model.h"
 #include "kit/Skeleton.h"
 
 namespace forge {
@@ -40,5 +41,6 @@ class Rig {
 Hand InFigureSpace(Hand hand, const Pose& body, float side);
 // Lowers the hips until both feet can be where they should.
 Pose WithinReachOfFeet(Pose pose);
+Node Posed(Node figure, const Pose& pose);
 
 }  // namespace forge

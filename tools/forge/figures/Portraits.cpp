@@ -53,16 +53,6 @@ std::map<std::string, Sitting> Sittings() {
   };
 }
 
-Node Posed(Node figure, const Pose& pose) {
-  const Rig rig(WithinReachOfFeet(pose));
-  for (int i = 0; i < kBoneCount; ++i) {
-    Node& bone = figure.Find(NameOf(Bone(i)));
-    bone.position = rig.Local(Bone(i)).position;
-    bone.rotation = rig.Local(Bone(i)).rotation;
-  }
-  return figure;
-}
-
 Image Bust(const Node& figure) {
   const Vec3 face = Vec3(WorldMatrix(figure, "Head")[3]) + kUp * 0.07F;
   const View view{face - Euler(3, kCameraYaw + 8, 0) * kForward * 1.5F, face, 19};
