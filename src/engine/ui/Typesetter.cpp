@@ -8,8 +8,10 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr float kTolerance = 0.05F;
 constexpr float kShrinkStep = 0.95F;
+constexpr float kStubShare = 0.3F;  // of the widest line
 constexpr std::u32string_view kNeverStartsLine =
     U" !%),.:;?]»…、。々〉》」』】〕！％），．：；？～ー・”’ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kEndsPhrase = U" 、。！：？";
 constexpr std::u32string_view kNeverEndsLine = U"([«〈《「『【〔（“‘";
 
 bool IsCjk(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFFEF); }
@@ -20,6 +22,14 @@ bool MayBreakBefore(std::u32string_view text, size_t at) {
   if (lastInk == text.npos || kNeverEndsLine.find(text[lastInk]) != text.npos) return false;
   if (kNeverStartsLine.find(text[at]) != text.npos) return false;
   return before == U' ' || before == U'-' || IsCjk(before) || IsCjk(text[at]);
+}
+
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+
+// Japanese has no spaces, but its phrases end in hiragana or punctuation, and the next seldom begins with hiragana.
+bool StartsPhrase(std::u32string_view text, size_t at) {
+  const char32_t before = text[at - 1];
+  return kEndsPhrase.find(before) != text.npos || (IsHiragana(before) && !IsHiragana(text[at]));
 }
 
 class Setter {
@@ -51,12 +61,16 @@ class Setter {
 
   size_t LineLength(std::u32string_view text) {
     float width = -lettering.spacing * block.size;
+    const bool japanese = std::ranges::any_of(text, IsHiragana);
     size_t lastBreak = 0;
+    size_t lastPhrase = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       if (i > 0 && MayBreakBefore(text, i)) lastBreak = i;
+      if (japanese && i > 0 && lastBreak == i && StartsPhrase(text, i)) lastPhrase = i;
       width += Advance(text[i]);
       if (i == 0 || text[i] == U' ' || width <= box.x + kTolerance) continue;
       block.overflows |= lastBreak == 0;
+      if (lastPhrase > i / 3) return lastPhrase;
       return lastBreak > 0 ? lastBreak : i;
     }
     return text.size();
@@ -75,6 +89,17 @@ class Setter {
   Vec2 box;
   TextBlock block;
 };
+
+// Narrows the lines until the last is more than a stub, as far as that costs no further line.
+TextBlock Balanced(Fonts& fonts, const Lettering& lettering, std::u32string_view text, TextBlock block) {
+  if (text.find(U'\n') != text.npos) return block;
+  while (block.lines.size() > 1 && block.lines.back().width < block.extent.x * kStubShare) {
+    TextBlock narrower = Setter(fonts, lettering, block.size, {block.extent.x - block.size / 2, 0}).Set(text);
+    if (narrower.overflows || narrower.lines.size() != block.lines.size()) break;
+    block = std::move(narrower);
+  }
+  return block;
+}
 
 }  // namespace
 
@@ -99,7 +124,8 @@ TextBlock Typeset(Fonts& fonts, const Lettering& lettering, Vec2 box) {
   const float smallest = std::max(lettering.minSize, 1.0F);
   for (float size = lettering.size;; size = std::max(smallest, std::floor(size * kShrinkStep))) {
     TextBlock block = Setter(fonts, lettering, size, box).Set(text);
-    if (!block.overflows || size <= smallest) return block;
+    if (!block.overflows) return Balanced(fonts, lettering, text, std::move(block));
+    if (size <= smallest) return block;
   }
 }
 

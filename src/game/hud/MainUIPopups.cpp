@@ -31,6 +31,7 @@ constexpr float kBigToastSeconds = 3;
 constexpr float kToastSeconds = 1.5F;
 constexpr Vec2 kCentre{0.5F, 0.5F};
 constexpr Vec2 kUpRight{0.7F, 0.6F};
+constexpr float kCurrencyBarHeight = 84;
 constexpr float kKeySeconds = 1.5F;
 
 Vec3 Scatter() {
@@ -52,9 +53,11 @@ void MainUI::GetLittleTips(const std::string& content, bool isBig, bool inUpRigh
 
   const Vec2 pixel = (isBig ? kCentre : kUpRight) * Vec2(UICamera->PixelSize());
   const Vec2 place = isBig || inUpRight ? ScreenToLocal(pixel) : GetMousePosition();
-  // A button at the edge must not push the words off the screen.
-  const Vec2 room = glm::max((UiRect::Of(Owner()).Extent() - frame.Extent()) / 2.0F, Vec2(0));
-  toast->SetLocal(Vec3(glm::clamp(place, -room, room), 0), kNoRotation, kOne);
+  // A button at the edge must not push the words off the screen, nor over the balances.
+  const Vec2 corner = UiRect::Of(Owner()).Extent() / 2.0F;
+  const Vec2 lowest = -corner - frame.Area().min;
+  const Vec2 highest = corner - Vec2(0, kCurrencyBarHeight) - frame.Area().max;
+  toast->SetLocal(Vec3(glm::min(glm::max(place, lowest), highest), 0), kNoRotation, kOne);
 }
 
 void MainUI::GetFlyBlood(Vec2 screenPoint, PlayerPart part, int num) {

@@ -57,7 +57,7 @@ TEST_F(Arsenal, ABoughtAndLevelledWeaponIsTheOneInTheNextLevel) {
   OpenArsenal(2, 4320);
   EXPECT_FALSE(Reachable("Equip1"));
   TapOn("Rifles/1002");
-  EXPECT_TRUE(Shows("Unlocks at level 11"));
+  EXPECT_TRUE(Shows("Unlocks at mission 11"));
   EXPECT_FALSE(Reachable("Offer/Unlock"));
   Look("arsenal_gift");
 
@@ -129,7 +129,7 @@ TEST_F(Arsenal, OpensAtAPropAndLevelsOnlyThoseThatProgressHasOpened) {
   EXPECT_FALSE(Visible(The<ArsenalPanel>().Owner(), "GoodsTab/Point"));
 
   TapOn("Goods/3006");
-  EXPECT_TRUE(Shows("Unlocks at level 9"));
+  EXPECT_TRUE(Shows("Unlocks at mission 9"));
   EXPECT_FALSE(Reachable("Prop/LevelUp"));
   Look("arsenal_prop_locked");
 }
@@ -164,7 +164,7 @@ TEST_F(Arsenal, SkinsAreGiftsOrSoldInPacksOrForDiamonds) {
   OpenArsenal(1, 400);
   TapOn("Weapon/Skins");
   TapOn("Choices/100102");
-  EXPECT_TRUE(Shows("Unlocks at level 2"));
+  EXPECT_TRUE(Shows("Unlocks at mission 2"));
   EXPECT_FALSE(Reachable("SkinPanel/Buy"));
   Look("skin_gift");
 

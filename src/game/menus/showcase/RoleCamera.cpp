@@ -29,7 +29,7 @@ void RoleCamera::Describe(Fields& fields) {
 }
 
 TexturePtr RoleCamera::ShowRoleView(RoleViewEnum view) {
-  if (view == RoleViewEnum::Frends) RecordMaterials();
+  if (view == RoleViewEnum::Frends) ResetRole();
   const auto setting = std::ranges::find(roleParameters, view, &RoleParameter::roleViewEnum);
   if (setting == roleParameters.end()) return nullptr;
 
@@ -60,18 +60,21 @@ void RoleCamera::Turn(float yaw) {
 
 void RoleCamera::RecordMaterials() {
   ResetRole();
-  skinnedMesheDict.clear();
-  for (const auto& renderer : Owner().FindAllInTree<MeshRenderer>(Search::All)) {
-    if (renderer->IsSkinned()) skinnedMesheDict.emplace_back(renderer, renderer->materials);
+  for (const auto& renderer : role->FindAllInTree<MeshRenderer>(Search::All)) {
+    skinnedMesheDict.emplace_back(renderer, renderer->materials);
   }
 }
 
 void RoleCamera::SetBlackRole() {
+  RecordMaterials();
   for (const auto& [renderer, own] : skinnedMesheDict) renderer->SetMaterial(blackMat);
 }
 
 void RoleCamera::ResetRole() {
-  for (const auto& [renderer, own] : skinnedMesheDict) renderer->materials = own;
+  for (const auto& [renderer, own] : skinnedMesheDict) {
+    if (renderer) renderer->materials = own;
+  }
+  skinnedMesheDict.clear();
 }
 
 }  // namespace game
