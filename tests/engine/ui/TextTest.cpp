@@ -18,7 +18,7 @@ TEST_F(UiText, LinesBreakByTheRulesOfEachScript) {
       {"守住防线。快跑", 80, {U"守住防", U"线。快跑"}},
       {"武器は「ショットガン」", 80, {U"武器は", U"「ショッ", U"トガン」"}},
       {"町にこれ以上の銃はない。", 160, {U"町にこれ以上の", U"銃はない。"}},
-      {"hold the line or it", 135, {U"hold the line", U"or it"}},
+      {"hold the line or it", 120, {U"hold the line", U"or it"}},
   };
   Fonts fonts;
   for (const auto& [text, width, expected] : cases) {

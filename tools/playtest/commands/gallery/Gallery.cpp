@@ -22,10 +22,12 @@ void Album::Look(const std::string& name, float settleSeconds) {
 void Album::Open(std::string_view control, const std::string& name) {
   session.Await(control, [&] { return Reachable(control).has_value(); });
   double& slowest = openingMilliseconds[name];
+  double& building = buildingMilliseconds[name];
   session.drawing = Drawing::On;
   session.Frame();
   session.afterFrame = [&] {
     slowest = std::max(slowest, std::round(session.app->LastFrame().simulation + session.app->LastFrame().drawing));
+    building = std::max(building, std::round(double(session.app->LastFrame().simulation)));
   };
   session.TapOn(control);
   session.afterFrame = nullptr;
@@ -33,11 +35,11 @@ void Album::Open(std::string_view control, const std::string& name) {
   Look(name);
 }
 
-void Album::Arrive(int completed, int wealth, int lessonsSeen) {
+void Album::Arrive(int completed, int wealth, int lessonsSeen, int starsEach) {
   session.LaunchEmpty();
   PlayerPrefsData::DeleteAll();
   session.PrepareSave([=] {
-    CompleteLevels(completed, 2);
+    CompleteLevels(completed, starsEach);
     SeeLessonsUpTo(lessonsSeen);
     OutfitFor(completed + 1);
     for (const char* balance : {"Gold", "Diamond", "Coucher"}) PlayerPrefsData::SetInt(balance, wealth);
@@ -77,7 +79,7 @@ bool Gallery(Arguments& arguments, Json& report) {
     if (only.value_or(name) == name) group(album);
   }
   report.update(
-      {{"pictures", album.pictures}, {"text_faults", album.textFaults}, {"opening_ms", album.openingMilliseconds}});
+      {{"pictures", album.pictures}, {"text_faults", album.textFaults}, {"opening_ms", album.openingMilliseconds}, {"building_ms", album.buildingMilliseconds}});
   return ReportFaults(session, report) && album.textFaults.empty() && album.pictures > 0;
 }
 

@@ -15,13 +15,14 @@ struct Album {
   // Taps the control, times the frame in which its screen opens, and looks at that.
   void Open(std::string_view control, const std::string& name);
   // Starts the game on a save that has completed so many levels.
-  void Arrive(int completed, int wealth, int lessonsSeen);
+  void Arrive(int completed, int wealth, int lessonsSeen, int starsEach = 2);
 
   Session& session;
   Menus menus{session};
   int pictures = 0;
   std::set<std::string> textFaults;
   std::map<std::string, double> openingMilliseconds;
+  std::map<std::string, double> buildingMilliseconds;  // the same without drawing
 };
 
 void PictureScreens(Album& album);

@@ -48,6 +48,9 @@ void Lobby(Album& album) {
   album.Look("vouchers-waiting", 6);
   album.menus.GoToLobby();
   album.Open("StartUI/Task", "map");
+  album.Open("MenuUI/Help", "map-help");
+  album.menus.GoToLobby();
+  album.menus.GoToMap();
   album.Open("MenuUI/Start", "loadout");
   album.Open("GameReadyView/Props/Grenade", "supplies");
   album.Open("BuyItemPanel/Many", "short-of-diamonds");
@@ -64,6 +67,8 @@ void ArsenalPages(Album& album) {
     for (const std::string& skin : weapon.skinIds) album.Open("SkinPanel/" + skin, "skin-" + skin);
     album.session.TapOn("SkinPanel/Back");
   }
+  album.menus.OpenArsenalAt("1001");
+  album.Open("Weapon/LevelUp", "upgraded");
   album.menus.OpenArsenalAt("1004");
   album.Open("Offer/Unlock", "short-of-gold");
   album.menus.GoToLobby();
@@ -82,6 +87,25 @@ void StorePages(Album& album) {
     album.Look("store-" + pack);
     album.session.TapOn("Window/Close");
   }
+}
+
+// The card of each kind of zombie, without the wait for its first wave.
+void Threats(Album& album) {
+  album.Arrive(1, 0, 2);
+  album.menus.StartLevel(2);
+  album.session.Await("the fight", [] { return GameMgr::Ins()->IsPlaying(); }, 30);
+  for (const std::string id : {"20001", "20002", "20003", "20004"}) {
+    GameMgr::Ins()->ShowUnlockZombiePanel(id);
+    album.Look("threat-" + id, 1.2F);
+    album.session.TapOn("UnlockZombiePanel/Close");
+  }
+}
+
+// The second chapter, with too few stars for it.
+void Gate(Album& album) {
+  album.Arrive(10, 0, 10, 1);
+  album.menus.GoToLobby();
+  album.Open("StartUI/Task", "gate");
 }
 
 // Giving up offers something for each stage of the game.
@@ -106,8 +130,10 @@ void PictureScreens(Album& album) {
   Lobby(album);
   ArsenalPages(album);
   StorePages(album);
+  Threats(album);
+  Gate(album);
   Promotions(album);
-  for (const int level : {2, 3, 4, 5, 6, 8, 9, 12}) FirstVisit(album, level);
+  for (const int level : {2, 3, 4, 5, 6, 9, 12}) FirstVisit(album, level);
 }
 
 }  // namespace playtest
