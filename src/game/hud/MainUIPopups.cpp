@@ -17,8 +17,9 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr FloatingText::Look kBodyHit{kWhite, 20, false};
-constexpr FloatingText::Look kHeadHit{kRed, 25, true};
-constexpr FloatingText::Look kHeadshotWord{kRed, 20, true};
+// Red needs a white edge to stand out from the blood behind it.
+constexpr FloatingText::Look kHeadHit{kRed, 25, true, kWhite};
+constexpr FloatingText::Look kHeadshotWord{kRed, 20, true, kWhite};
 constexpr FloatingText::Look kPrize{kWhite, 50, true};
 
 // In world units a second.

@@ -23,6 +23,7 @@ FloatingText& FloatingText::Show(std::string content, const Look& look, Ref<Obje
   Text& text = *floating.text;
   text.Set(std::move(content));
   text.color = look.color;
+  text.outlineColor = look.edge;
   text.size = look.size;
   text.font = look.bold ? Font::Display : Font::Bold;
   return floating;

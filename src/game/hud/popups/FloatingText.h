@@ -12,6 +12,7 @@ class FloatingText final : public Component {
     Color color;
     float size = 20;
     bool bold = false;
+    Color edge = kBlack;
   };
 
   static FloatingText& Show(std::string content, const Look& look, Ref<Object> parent, Vec3 localPosition);

@@ -18,7 +18,7 @@ void Outskirts(Site, Site s, int) {
   s.Pave(-36, -6, 36, 0, kAsphalt);
   Houses(s.Along(-36, 4, 36, 4));
   Scatter(s, Tree, 9, -35, 15, 35, 26);
-  Highrise(s.At(s.Roll(-25, 25), 34), 12);
+  Scatter(s, Tree, 5, -35, 28, 35, 36);
   Hill(s.At(0, 60), {48, 16, 24}, kGreen);
 }
 
