@@ -78,6 +78,7 @@ App::App(const AppOptions& options) {
   services->world.sceneLoaded.Connect(nullptr, [] {
     ReleaseUnusedAssets();
     Renderer::Get().Prepare();
+    ReturnFreeMemory();
   });
   if (!options.firstScene.empty()) services->world.LoadScene(options.firstScene);
 }
@@ -123,7 +124,8 @@ void App::Simulate(float seconds) {
 
 void App::Draw() {
   services->interface.Draw();
- services->renderer.Draw(); }
+  services->renderer.Draw();
+}
 
 double App::Step(std::string_view name, const std::function<void()>& step) {
   const auto start = std::chrono::steady_clock::now();

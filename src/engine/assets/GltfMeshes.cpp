@@ -48,6 +48,8 @@ class MeshReader {
       Fail("mesh \"{}\" is only partly skinned", mesh->name);
     }
     mesh->vertices.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
+    mesh->influences.shrink_to_fit();
     mesh->Survey();
     return mesh;
   }

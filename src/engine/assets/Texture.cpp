@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/assets/OnDemand.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 
@@ -15,7 +16,8 @@ constexpr int kRgbaBytes = 4;
 // The header is read on its own first, so that a damaged one cannot ask for gigabytes.
 Size Measure(std::span<const std::uint8_t> png, std::string_view source) {
   Size size;
-  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, nullptr) == 0) Fail("{}: not a picture", source);
+  if (stbi_info_from_memory(png.data(), int(png.size()), &size.x, &size.y, nullptr) == 0)
+    Fail("{}: not a picture", source);
   if (std::max(size.x, size.y) > kLargestSide) Fail("{}: wider or taller than {} pixels", source, kLargestSide);
   return size;
 }
@@ -39,7 +41,9 @@ Texture::Texture(Size size, Format format, std::vector<std::uint8_t> pixels)
 }
 
 Texture::Texture(std::span<const std::uint8_t> png, std::string_view source)
-    : size(Measure(png, source)), pixels(Decode(png, source)), encoded(png.begin(), png.end()) {}
+    : size(Measure(png, source)), pixels(Decode(png, source)), encoded(png.begin(), png.end()) {
+  if (IsDecodedOnDemand(size)) Compact();  // decoding has shown that it is whole
+}
 
 std::span<const std::uint8_t> Texture::Pixels() const {
   if (pixels.empty() && !encoded.empty()) pixels = Decode(encoded, "a texture");
@@ -105,6 +109,8 @@ TexturePtr MakeRenderTexture(Size size) {
   return std::make_shared<Texture>(size, Texture::Format::Target);
 }
 
-TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source) { return std::make_shared<Texture>(png, source); }
+TexturePtr DecodeTexture(std::span<const std::uint8_t> png, std::string_view source) {
+  return std::make_shared<Texture>(png, source);
+}
 
 }  // namespace engine

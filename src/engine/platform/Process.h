@@ -5,6 +5,9 @@ namespace engine {
 // Sets up what holds for the whole process: how the heap grows, and which signals are only errors of a call.
 void PrepareProcess();
 
+// Hands the heap's free pages back to the system, which is worth it after loading much.
+void ReturnFreeMemory();
+
 // Mutes standard error while it lives. Libraries that look for a device print a page about each that is not there.
 class QuietProbing {
  public:

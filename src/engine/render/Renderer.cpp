@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/OnDemand.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
@@ -55,7 +56,9 @@ void Renderer::Prepare() {
   if (!painter || MeshRenderer::Enabled().empty()) return;
   painter->BeginFrame(Window::ScreenSize());
   for (const std::string& name : ListAssets("Textures", ".png")) LoadTexture("Textures/" + name);
-  for (const TexturePtr& texture : LoadedTextures()) painter->Upload(texture);
+  for (const TexturePtr& texture : LoadedTextures()) {
+    if (!IsDecodedOnDemand(texture->Dimensions())) painter->Upload(texture);
+  }
   painter->WarmUp();
 }
 

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/assets/OnDemand.h"
+
 namespace engine::gl {
 namespace {
 
@@ -9,6 +11,13 @@ namespace {
 // triangles while this one transforms the next.
 constexpr int kIndicesPerFlush = 10000;
 constexpr int kMeshIdleFrames = 300;
+constexpr int kMostIdlePixels = 1'000'000;  // of pictures that are decoded on demand
+
+// What a camera drew cannot be uploaded again.
+int SparablePixels(const Texture& texture) {
+  const Size size = texture.Dimensions();
+  return !texture.IsAtlas() && IsDecodedOnDemand(size) ? size.x * size.y : 0;
+}
 
 void SendRows(const Texture& texture, int first, int end) {
   const Size size = texture.Dimensions();
@@ -43,8 +52,10 @@ Device::Device()
 GLuint Device::Upload(const TexturePtr& texture) {
   auto entry = textures.find(texture);
   if (entry == textures.end())
-    entry = textures.emplace(texture, TextureCopy{Create(*texture), texture->Revision()}).first;
+    entry =
+        textures.emplace(texture, TextureCopy{Create(*texture), texture->Revision(), SparablePixels(*texture)}).first;
   TextureCopy& copy = entry->second;
+  copy.idleFrames = 0;
   if (copy.revision != texture->Revision()) {
     const auto [first, end] = texture->RowsChangedSince(std::exchange(copy.revision, texture->Revision()));
     Bind(kPictureUnit, copy.name, 0);
@@ -62,9 +73,24 @@ GLuint Device::Upload(const MeshPtr& mesh) {
 
 void Device::Sweep() {
   std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
+  DropIdlePictures();
   for (auto& [mesh, copy] : meshes) ++copy.idleFrames;
   std::erase_if(meshes,
                 [](const auto& entry) { return entry.first.expired() || entry.second.idleFrames > kMeshIdleFrames; });
+}
+
+// Those that have waited longest go first.
+void Device::DropIdlePictures() {
+  std::vector<decltype(textures)::iterator> idle;
+  for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+    if (entry->second.sparablePixels > 0 && entry->second.idleFrames++ > 0) idle.push_back(entry);
+  }
+  std::ranges::sort(idle, std::less(), [](const auto& entry) { return entry->second.idleFrames; });
+  int pixels = 0;
+  for (const auto& entry : idle) {
+    pixels += entry->second.sparablePixels;
+    if (pixels > kMostIdlePixels) textures.erase(entry);
+  }
 }
 
 void Device::BindPicture(const TexturePtr& texture, Wrap wrap) {

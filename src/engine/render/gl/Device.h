@@ -18,7 +18,7 @@ class Device {
   // Uploads whatever is new in it.
   GLuint Upload(const TexturePtr& texture);
   GLuint Upload(const MeshPtr& mesh);
-  // Once a frame. Drops the copies of what no longer exists, and of meshes that have long been out of view.
+  // Once a frame. Drops the copies of what no longer exists, and of meshes and skins that are out of view.
   void Sweep();
 
   // No texture is white.
@@ -35,6 +35,8 @@ class Device {
   struct TextureCopy {
     TextureName name;
     int revision = 0;
+    int sparablePixels = 0;
+    int idleFrames = 0;
   };
 
   struct MeshCopy {
@@ -46,6 +48,7 @@ class Device {
   using Copies = std::map<std::weak_ptr<const Asset>, Copy, std::owner_less<>>;
 
   void Count(int vertexCount);
+  void DropIdlePictures();
 
   bool software;
   int unflushedIndices = 0;
