@@ -9,6 +9,8 @@ constexpr Command kCommands[] = {
     {"level", "N|defend [--gear N] [--idle|--expert]: wins it with the gear of that stage; idle, it must lose", Level},
     {"campaign", ": from an empty data folder to the end of the last level", Campaign},
     {"monkey", "[--frames N]: random input, restarts and clock jumps", Monkey},
+    {"kills", "[--rounds N]: kills the game among purchases and rewards, and reads its save", Kills},
+    {"damage", "[--rounds N]: plays with one data file damaged at random", Damage},
     {"gallery", "DIR|- [--only screens|levels|models]: pictures of everything; with - only the texts are checked",
      Gallery},
     {"bench", ": measures the busiest fight", Bench},

@@ -4,61 +4,17 @@
 #include <thread>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Random.h"
-#include "engine/platform/Process.h"
+#include "support/Disks.h"
 #include "support/WorldTest.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// No file can grow, nor be written beyond its first bytes.
-class FullDisk {
- public:
-  FullDisk() {
-    PrepareProcess();
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{16, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
- private:
-  rlimit before{};
-};
-
-// Permissions do not bind root, so root becomes somebody else for the while.
-class ReadOnly {
- public:
-  explicit ReadOnly(const Path& folder) : folder(folder) {
-    Permit(0555);
-    if (root) {
-      EXPECT_EQ(seteuid(kNobody), 0);
-    }
-  }
-  ~ReadOnly() {
-    if (root) {
-      EXPECT_EQ(seteuid(0), 0);
-    }
-    Permit(0755);
-  }
-
- private:
-  static constexpr uid_t kNobody = 65534;
-
-  void Permit(int mode) const {
-    for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms(mode));
-    fs::permissions(folder, fs::perms(mode));
-  }
-
-  Path folder;
-  bool root = geteuid() == 0;
-};
 
 class PreferencesTest : public WorldTest {
  protected:

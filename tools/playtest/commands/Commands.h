@@ -35,6 +35,8 @@ struct Command {
 bool Level(Arguments& arguments, Json& report);
 bool Campaign(Arguments& arguments, Json& report);
 bool Monkey(Arguments& arguments, Json& report);
+bool Kills(Arguments& arguments, Json& report);
+bool Damage(Arguments& arguments, Json& report);
 bool Gallery(Arguments& arguments, Json& report);
 bool Bench(Arguments& arguments, Json& report);
 

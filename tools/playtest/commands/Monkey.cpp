@@ -20,7 +20,7 @@ constexpr int kFramesBetweenEscapes = 2500;
 constexpr int kStages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 25, 31, 39, 40};
 constexpr int kPurses[] = {0, 15, 400, 100000};
 constexpr int kPointers[] = {kMouse, kMouse, 0, 1, 2};
-constexpr Size kWindows[] = {{1280, 720}, {1024, 768}, {1600, 720}, {320, 200}};
+constexpr Size kWindows[] = {{1280, 720}, {1024, 768}, {1600, 720}, {320, 200}, {400, 900}, {1, 1}};
 constexpr Keyboard kKeys[] = {Keyboard::LeftAlt, Keyboard::LeftAlt, Keyboard::Digit1, Keyboard::Digit2,
                               Keyboard::Digit3,  Keyboard::Digit4,  Keyboard::Digit5};
 constexpr PropType kCharges[] = {PropType::Grenade,   PropType::Electric,   PropType::Rocket,
@@ -130,6 +130,7 @@ bool Monkey(Arguments& arguments, Json& report) {
   Session session(arguments.CommonOptions());
   const int frames = arguments.Number("--frames", 20000);
   arguments.RejectRest();
+  report["repeat_with"] = fmt::format("playtest monkey --frames {} --seed {}", frames, session.settings.seed);
   Ape ape(session);
   session.afterFrame = [&] { report["frames"] = session.frames; };
   for (std::int64_t nextSave = 0, nextEscape = 0; session.frames < frames && session.faults.empty();) {
