@@ -6,6 +6,10 @@
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 
 // An X server without a screen, which DISPLAY names for as long as this lives.
@@ -27,6 +31,9 @@ class VirtualDisplay {
   }
 
  private:
+#ifdef __SANITIZE_ADDRESS__
+  __lsan::ScopedDisabler driverLeaks;  // the OpenGL driver never frees what it keeps for a display
+#endif
   FILE* server = nullptr;
   pid_t process = 0;
 };

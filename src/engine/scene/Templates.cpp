@@ -62,11 +62,19 @@ class Templates::Resolver {
     }
   }
 
+  Document Model(const std::string& path, const Value& node) const {
+    try {
+      return library.readModel(path);
+    } catch (const EngineError& error) {
+      node.Reject(error.what());
+    }
+  }
+
   void TakeIn(Json& target, const Value& node) {
     if (depth > kDeepestNesting) node.Reject("takes itself in");
     for (const std::string& path : Names(node, "model")) {
       if (!library.readModel) node.Reject("models cannot be read here");
-      Resolver(library, depth + 1).Apply(target, library.readModel(path).Root());
+      Resolver(library, depth + 1).Apply(target, Model(path, node).Root());
     }
     for (const std::string& path : Names(node, "template")) {
       if (!Exists(path)) node.Reject(fmt::format("there is no template \"{}\"", path));
@@ -155,6 +163,7 @@ std::vector<std::string> Templates::PreloadOf(const std::string& scene) {
   const auto preload = Source(SceneFile(scene)).Root().Find("preload");
   for (const Value& entry : preload ? preload->Items() : std::vector<Value>()) {
     const std::string& path = entry.Text();
+    if (!path.ends_with('/') && !Exists(path)) entry.Reject(fmt::format("there is no template \"{}\"", path));
     if (!path.ends_with('/')) paths.push_back(path);
     for (const std::string& name : ListAssets("Templates/" + path, ".json")) {
       if (path.ends_with('/')) paths.push_back(path + name);

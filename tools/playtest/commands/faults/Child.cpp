@@ -35,7 +35,8 @@ ChildEnd InChild(const std::function<std::string()>& work) {
 
   ChildEnd end;
   std::array<char, 4096> buffer{};
-  for (ssize_t size = 0; (size = read(ends[0], buffer.data(), buffer.size())) > 0;) end.answer.append(buffer.data(), size);
+  for (ssize_t size = 0; (size = read(ends[0], buffer.data(), buffer.size())) > 0;)
+    end.answer.append(buffer.data(), size);
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);

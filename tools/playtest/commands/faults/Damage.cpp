@@ -12,8 +12,8 @@
 namespace playtest {
 namespace {
 
-constexpr const char* kDataFolders[] = {"DataAssets", "DataAssets", "Templates", "Templates", "Templates",
-                                        "Controllers", "Styles",    "Clips",     "Scenes"};
+constexpr const char* kDataFolders[] = {"DataAssets",  "DataAssets", "Templates", "Templates", "Templates",
+                                        "Controllers", "Styles",     "Clips",     "Scenes"};
 constexpr double kOddNumbers[] = {0, 0, -1, -1e9, 1e-9, 0.5, 1000, 2147483647, 1e30};
 constexpr const char* kTourStops[] = {"StartUI/Arsenal", "StartUI/Characters", "StartUI/Treasure", "StartUI/Settings",
                                       "StartUI/SignIn",  "StartUI/Modes",      "UserData/Gold"};
@@ -39,7 +39,8 @@ void ListPlaces(const Json& value, const Json::json_pointer& place, std::vector<
 Json OddValue(const Json& value, Dice& dice) {
   if (dice.Chance(0.15F)) return dice.Pick(std::vector<Json>{nullptr, true, 7, "odd", Json::array(), Json::object()});
   if (value.is_boolean()) return !value.get<bool>();
-  if (value.is_string()) return dice.Pick(std::vector<std::string>{"", "0", "-1", "{9}", value.get<std::string>() + "x"});
+  if (value.is_string())
+    return dice.Pick(std::vector<std::string>{"", "0", "-1", "{9}", value.get<std::string>() + "x"});
   if (value.is_structured()) return Json(value.type());
   const double number = dice.Pick(kOddNumbers);
   return number == std::floor(number) && number < 1e10 ? Json(std::int64_t(number)) : Json(number);

@@ -27,7 +27,8 @@ std::string Ledger() {
     ledger += fmt::format("{} {}, ", key, PlayerPrefsData::GetInt(key));
   }
   const Purchase wish = NextWish(kShopperLevels).value();
-  return ledger + fmt::format("level {}, next {} for {}", PlayerPrefsData::GetInt(PlayerPrefsConfig::LEVEL), wish.id, wish.price);
+  return ledger + fmt::format("level {}, next {} for {}", PlayerPrefsData::GetInt(PlayerPrefsConfig::LEVEL), wish.id,
+                              wish.price);
 }
 
 void PrepareShopper(Session& session) {
@@ -51,6 +52,8 @@ void ShopAndWin(Session& session, const std::function<void()>& settled) {
   };
   menus.Launch();
   settled();
+  menus.GoToLobby();  // takes the day's gift
+  settled();
   for (int wish = 0; wish < kWishesBought; ++wish) {
     menus.Buy(NextWish(kShopperLevels).value());
     settled();
@@ -62,6 +65,8 @@ void ShopAndWin(Session& session, const std::function<void()>& settled) {
   menus.SelectLevel(kShopperLevels + 1);
   deal("MenuUI/Start");
   deal("Props/Painkiller");
+  deal("BuyItemPanel/Many");
+  session.TryTap("BuyItemPanel/Close");
   deal("GameReadyView/Start");
   // Every charge that is thrown changes the ledger by itself.
   Fight(session, {.until = [&] { return settled(), false; }});
@@ -99,7 +104,8 @@ void LightFuse(int nanoseconds) {
   event.sigev_signo = SIGKILL;
   timer_t timer{};
   const itimerspec fuse{.it_value{.tv_nsec = nanoseconds}};
-  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0) Fail("no timer");
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0)
+    Fail("no timer");
 }
 
 std::string LedgerAfterKill(const SessionOptions& options, std::int64_t frame, int nanoseconds) {
@@ -132,7 +138,8 @@ bool Kills(Arguments& arguments, Json& report) {
   for (int round = 1; round <= rounds; ++round) {
     const std::int64_t frame = dice.Pick(rehearsal.dealFrames) - dice.Range(1, 3);
     const std::string ledger = LedgerAfterKill(options, frame, dice.Range(1, kLongestFuseNanoseconds));
-    if (!Contains(rehearsal.settledLedgers, ledger)) Fail("killed after frame {}, a deal is half done: {}", frame, ledger);
+    if (!Contains(rehearsal.settledLedgers, ledger))
+      Fail("killed after frame {}, a deal is half done: {}", frame, ledger);
     ++found[ledger];
     report["kills"] = round;
   }
