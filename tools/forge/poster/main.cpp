@@ -7,7 +7,7 @@
 namespace forge {
 namespace {
 
-constexpr Size kPosterSize{1600, 900};
+constexpr Size kPosterSize{1334, 750};
 constexpr float kSceneRadius = 110;
 constexpr View kView{.eye = {0, 0.95F, 8}, .target = {0, 3.1F, 28}, .fov = 40};
 constexpr Lighting kDusk{.sunDirection = {0.27F, -0.45F, 0.85F},
@@ -27,7 +27,7 @@ struct Extra {
 };
 
 constexpr Extra kHorde[] = {
-    {"10001", 1.75F, 3.9F}, {"20001", 0.75F, 5},      {"20002", 2.9F, 5.6F},  {"30001", 2.3F, 7.6F, 1.8F},
+    {"10001", 1.9F, 3.9F},  {"20001", 0.75F, 5},      {"20002", 2.9F, 5.6F},  {"30001", 2.65F, 7.6F, 1.8F},
     {"10002", -0.2F, 6.4F}, {"20003", 4.3F, 8, 1.1F}, {"10003", -3.3F, 6.2F}, {"20004", -0.9F, 10, 1.4F},
     {"10004", 0.6F, 9},     {"10005", -4.3F, 9},      {"10006", -2, 8.6F},    {"10003", 2.1F, 12},
     {"10001", -2.6F, 13},   {"10002", 4.9F, 12},      {"10006", 0.2F, 14},    {"10004", -5, 13.5F},
