@@ -15,6 +15,8 @@
 namespace game {
 namespace {
 
+constexpr char kHeadshotText[] = "完美一击";  // the same in every language
+
 constexpr Color kRed{1, 0, 0, 1};
 constexpr FloatingText::Look kBodyHit{kWhite, 20, false};
 // Red needs a white edge to stand out from the blood behind it.
@@ -73,7 +75,7 @@ void MainUI::GetNum(Vec3 position, int num, Ref<Object> parent) {
 
 void MainUI::GetHeadshotFlyEvent() {
   propUI->UpdateProgress();
-  FloatingText::Show(MainText("PerfectHit"), kHeadshotWord, Lifebar, kZero).Fly(kUp * kWordDart, kUp * kWordDrift);
+  FloatingText::Show(kHeadshotText, kHeadshotWord, Lifebar, kZero).Fly(kUp * kWordDart, kUp * kWordDrift);
 }
 
 void MainUI::ShowMainKeyUI(int num) {
