@@ -34,7 +34,12 @@ void Player::OnDie() {
 
 void Player::GoLimp() {
   playerMotionControl->AnimatorEnable(false);
-  for (const BodyPart& part : ragdoll) part.body->SetKinematic(false);
+  // Left to itself the braced stance can sink to its knees and stay upright, so it is tipped over backwards.
+  constexpr float kToppleRate = 1.2F;  // radians a second
+  for (const BodyPart& part : ragdoll) {
+    part.body->SetKinematic(false);
+    part.body->SetVelocity(-Owner().Forward() * (part.body->Position().y - Position().y) * kToppleRate);
+  }
   ZombieMgr::Ins()->DelayFlowBlood(Owner(), PelvisPoint, true);
   playerMotionControl->SetAbunatirControllerNull();
 }
