@@ -62,7 +62,8 @@ void FindMeetings(PhysicsSpace& space, Volume& self, std::vector<Meeting>& meeti
 
 // An earlier listener may have done anything to either collider.
 void Raise(const Meeting& meeting) {
-  const auto& [listener, contact] = meeting;
+  const auto& listener = meeting.listener;
+  const Contact& contact = meeting.contact;
   if (!listener || !contact.other || !listener->IsLive() || !contact.other->IsLive()) return;
   const bool trigger = listener->IsTrigger() || contact.other->IsTrigger();
   listener->Call([&] { (trigger ? listener->triggerEntered : listener->collisionEntered)(contact); });

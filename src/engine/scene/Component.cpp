@@ -35,7 +35,7 @@ SequenceHandle Component::Run(Sequence sequence) {
   std::erase_if(sequences, [](const SequenceHandle& handle) { return !handle.IsRunning(); });
   SequenceRunner& runner = World::Get().sequences;
   // Listed before its first step, which may already deactivate the object.
-  const SequenceHandle handle = runner.Add(std::move(sequence), [this](const auto& error) { Report(error); });
+  SequenceHandle handle = runner.Add(std::move(sequence), [this](const auto& error) { Report(error); });
   sequences.push_back(handle);
   SequenceRunner::Step(handle);
   return handle;

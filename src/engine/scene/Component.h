@@ -19,6 +19,7 @@ class Component : public Entity {
   virtual void OnClipEvent(std::string_view /*name*/) {}
 
   Object& Owner() const { return *owner; }
+  std::size_t Kind() const { return kind; }  // a small number for its class
 
   // Shorthands for the owner's.
   const std::string& Name() const { return owner->name; }
@@ -77,6 +78,7 @@ class Component : public Entity {
   void Report(const std::exception& error) const;
 
   Object* owner = nullptr;
+  std::size_t kind = 0;
   std::vector<SequenceHandle> sequences;
   bool enabled = true;
   bool created = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/Object.h"
 
+#include <typeindex>
+
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -46,6 +48,9 @@ void Object::KeepAcrossScenes() {
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
+  static std::map<std::type_index, std::size_t> kinds;
+  const Component& added = *component;
+  component->kind = kinds.try_emplace(typeid(added), kinds.size()).first->second;
   component->owner = this;
   components.push_back(std::move(component));
 }

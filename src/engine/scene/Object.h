@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ class Component;
 enum class Search { Active, All };
 // What stays as it is when an object gets another parent.
 enum class Keep { World, Local };
+
+// A dynamic_cast that remembers its answer for each class, as the interface searches thousands of components a frame.
+template <class T, class Base>
+T* CastComponent(Base& component) {
+  if constexpr (std::is_same_v<T, Base>) return &component;
+  static std::vector<std::optional<bool>> fits;
+  const std::size_t kind = component.Kind();
+  if (kind >= fits.size()) fits.resize(kind + 1);
+  if (!fits[kind]) fits[kind] = dynamic_cast<T*>(std::addressof(component)) != nullptr;
+  return *fits[kind] ? static_cast<T*>(&component) : nullptr;
+}
 
 // A node of the scene: a name, a place in space, components and children. Made by NewObject or Instantiate.
 class Object final : public Entity {
@@ -106,7 +118,7 @@ class Object final : public Entity {
   template <class T>
   Ref<T> Find() const {
     for (const auto& component : components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = CastComponent<T>(*component)) return found;
     }
     return {};
   }
@@ -124,7 +136,7 @@ class Object final : public Entity {
     std::vector<Ref<T>> all;
     Visit(search, [&](Object& object) {
       for (const auto& component : object.components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+        if (T* found = CastComponent<T>(*component)) all.emplace_back(found);
       }
     });
     return all;

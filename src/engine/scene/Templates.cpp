@@ -18,7 +18,7 @@ using Arguments = std::map<std::string, Json, std::less<>>;
 std::string TemplateFile(const std::string& path) { return "Templates/" + path + ".json"; }
 std::string SceneFile(const std::string& name) { return "Scenes/" + name + ".json"; }
 
-Json* Nearest(Json& top, const std::string& name) {
+Json* NearestNode(Json& top, const std::string& name) {
   for (std::deque<Json*> queue{&top}; !queue.empty(); queue.pop_front()) {
     const auto children = queue.front()->find("children");
     if (children == queue.front()->end()) continue;
@@ -99,7 +99,7 @@ class Templates::Resolver {
   static Json& Descendant(Json& top, std::string_view path, const Value& where) {
     Json* found = &top;
     for (const std::string& name : Split(path, '/')) {
-      found = Nearest(*found, name);
+      found = NearestNode(*found, name);
       if (!found) where.Reject("there is no such object");
     }
     return *found;

@@ -37,7 +37,7 @@ class Widget : public Component {
 template <class T = Widget, class F>
 void ForEachEnabled(const Object& object, F&& action) {
   for (const auto& component : object.Components()) {
-    if (auto* found = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) action(*found);
+    if (auto* found = component->IsEnabled() ? CastComponent<T>(*component) : nullptr) action(*found);
   }
 }
 

@@ -124,7 +124,7 @@ void MainUI::UnlockProp(PropType pt, int propCount, int index, const Action& sta
     GameMgr::Ins()->OnResume();
     GameUI->SetActive(true);
   };
-  OpenCard(startAction).InitPanel(pt, propCount, endAction ? std::move(endAction) : resume, index);
+  OpenCard(startAction).InitPanel(pt, propCount, endAction ? endAction : resume, index);
 }
 
 }  // namespace game

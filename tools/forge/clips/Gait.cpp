@@ -13,7 +13,7 @@ constexpr float kDraggedYaw = 32;
 bool IsRun(const Gait& gait) { return gait.duty < 0.5F; }
 
 // `drag` is 0..1; the foot comes down at phase 0.
-Foot Step(Foot foot, const Gait& gait, float phase, float drag, float side) {
+Foot FootInStride(Foot foot, const Gait& gait, float phase, float drag, float side) {
   const float span = gait.speed * gait.seconds * gait.duty;
   const float front = span * (0.42F - 0.22F * drag) - 0.1F * drag;
   const float vigour = Clamp01(span / 0.6F);
@@ -62,8 +62,8 @@ Motion Stride(const Pose& posture, const Gait& gait) {
     pose.head += Vec3(90 * gait.bob * Wave(2 * phase - gait.duty), 0, gait.roll * Wave(phase + 0.1F - gait.duty / 2));
     SwingArm(pose.leftHand, -gait.swing * Wave(phase + 0.2F));
     SwingArm(pose.rightHand, gait.swing * Wave(phase + 0.2F));
-    pose.leftFoot = Step(posture.leftFoot, gait, phase, Clamp01(-gait.limp), kLeftSide);
-    pose.rightFoot = Step(posture.rightFoot, gait, phase + 0.5F, Clamp01(gait.limp), kRightSide);
+    pose.leftFoot = FootInStride(posture.leftFoot, gait, phase, Clamp01(-gait.limp), kLeftSide);
+    pose.rightFoot = FootInStride(posture.rightFoot, gait, phase + 0.5F, Clamp01(gait.limp), kRightSide);
     return WithinReachOfFeet(pose);
   });
 }

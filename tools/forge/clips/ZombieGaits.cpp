@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "clips/Gait.h"
 #include "clips/Repertoire.h"
 #include "clips/Stances.h"

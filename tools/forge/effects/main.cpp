@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "effects/Brushes.h"
 #include "kit/Image.h"
 

@@ -37,7 +37,7 @@ Mesh AmmunitionFeed() {
   return feed;
 }
 
-Mesh Receiver() {
+Mesh GunBody() {
   Mesh body =
       ExtrudeSide({{-330, -80}, {-330, 10}, {-290, 34}, {60, 22}, {170, 0}, {170, -80}}, 170, 18).Paint(kGunmetal);
   body += BoxBetween({-58, 20, -270}, {58, 42, -70}, 8).Paint(kOlive);
@@ -66,7 +66,7 @@ Mesh Barrels() {
 Node HeavyGun() {
   Node gun{"prop_3004"};
   gun.Add(Piece("Mount", Mount().Scale(kMillimetre).Move(Flat(kPost))));
-  Node& head = gun.Add(Piece("Head", (Receiver() + Shield() + AmmunitionFeed()).Scale(kMillimetre).Move(kToPost)));
+  Node& head = gun.Add(Piece("Head", (GunBody() + Shield() + AmmunitionFeed()).Scale(kMillimetre).Move(kToPost)));
   head.position = kPivot;
   head.Add(Piece("Barrels", Barrels().Scale(kMillimetre))).position = kToPost;
   head.Add({.name = "FirePoint", .position = kToPost + Vec3(0, 0, 1.13)});

@@ -5,7 +5,7 @@
 namespace forge {
 namespace {
 
-constexpr float kCentimetre = 0.01F;
+constexpr float kHullUnit = 0.01F;
 constexpr float kDoorBack = -135, kDoorFront = 110, kCabinBack = -215;
 constexpr Vec3 kMast{0, 335, -50}, kTailHub{26, 290, -770};
 constexpr Color kHull = Hex(0x5d7048), kLining = Hex(0x596258), kGlass = Hex(0x3f7496);
@@ -14,9 +14,9 @@ struct Rib {
   float z, halfWidth, bottom, top;
 };
 
-Vec3 Placed(Vec3 point) { return Euler(0, -90, 0) * point * kCentimetre + Vec3(0, 0, -0.72); }
+Vec3 Placed(Vec3 point) { return Euler(0, -90, 0) * point * kHullUnit + Vec3(0, 0, -0.72); }
 
-Mesh Placed(Mesh mesh) { return mesh.Scale(kCentimetre).Turn({0, -90, 0}).Move(Placed(kZero)); }
+Mesh Placed(Mesh mesh) { return mesh.Scale(kHullUnit).Turn({0, -90, 0}).Move(Placed(kZero)); }
 
 std::vector<Vec3> Ring(const Rib& rib) {
   const Outline half{{0.45, 1}, {0.85, 0.965}, {1, 0.88}, {1, 0.48}, {1, 0.125}, {0.8, 0.02}, {0.4, 0}};
@@ -124,7 +124,7 @@ Mesh Blades(float length, float width, int count) {
   blade += BoxBetween({-width / 2, -2, length * 0.88F}, {width / 2, 2, length}).Paint(kSignalYellow);
   blade += Beam(kZero, kForward * width * 1.2F, Vec2(width / 3)).Paint(kSteel);
   return (Around(blade, count) + Ellipsoid({width * 0.7F, width * 0.4F, width * 0.7F}, 8, 4).Paint(kGunmetal))
-      .Scale(kCentimetre);
+      .Scale(kHullUnit);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kBusyLevel = 12;  // the market square
 constexpr int kZombies = 30;
+constexpr int kArrivingInTheIntro = 10;
 constexpr float kMeasuredSeconds = 15;
 constexpr int kLevelsInARow = 100;
 
@@ -57,7 +58,7 @@ void WriteHorde(const Path& folder, int zombies) {
   Json levels = Json::parse(ReadAsset("DataAssets/Level.json"));
   Json& level = levels["levelCfgs"][kBusyLevel - 1];
   Json& points = level["ZombieWaveInfos"]["zombieWaveInfos"];
-  const int each = zombies / int(points.size()) + 1;
+  const int each = (zombies - kArrivingInTheIntro) / int(points.size()) + 1;
   for (Json& point : points)
     point.update({{"wave", 1}, {"MoveWeight", {0, 1, 0, 0}}, {"spawnInfo", {{{"zombieCount", each}}}}});
   points[0]["spawnInfo"].push_back({{"zombieCount", 999}, {"intervalTime", 1}});

@@ -7,7 +7,7 @@ namespace game {
 REGISTER_COMPONENT(SpriteMgr);
 
 Sprite SpriteMgr::GetSprite(const std::string& name) const {
-  const Sprite sprite = Sprite::Find(name);
+  Sprite sprite = Sprite::Find(name);
   if (!sprite) Log::Error("找不到sprite：{}", name);
   return sprite;
 }

@@ -52,7 +52,8 @@ constexpr Lettering kLetterings[] = {
 // The atlas holds three bands of equal cells: grains, motifs and signs.
 Tile Cell(int index, float top, Vec2 size, float inset) {
   const int columns = int(kAtlasPixels / size.x);
-  const Vec2 corner(float(index % columns) * size.x, top + float(index / columns) * size.y);
+  const int row = index / columns;
+  const Vec2 corner(float(index % columns) * size.x, top + float(row) * size.y);
   return {corner + inset, size - 2 * inset};
 }
 
