@@ -112,7 +112,7 @@ TEST_P(PropsTest, AHurriedThrowGoesToTheZombieNearTheSight) {
 
 TEST_P(PropsTest, AFieldShocksOnceASecondUntilTwoSecondsBeforeItsEndAndWaitsInAPause) {
   const ZombieInfo walker{.ZombiePosition = ZombieMgr::Ins()->zombieList.at(0)->Position(), .ZombieID = "10001"};
-  Zombie& zombie = *ZombieMgr::Ins()->Spawn(walker, MoveType::LowWalk, StartMotionType::Stand, false);
+  Zombie& zombie = ZombieMgr::Ins()->Spawn(walker, MoveType::LowWalk, StartMotionType::Stand, false);
   ASSERT_TRUE(RunUntil([&] { return zombie.isStartGame; }));
   const int full = zombie.HP = zombie.MaxHP = 100000;
   const Ref<Object> field = PoolManager::Ins()->Get("Props", "Electric_Fx");
