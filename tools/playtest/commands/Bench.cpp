@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kBusyLevel = 12;  // the market square
 constexpr int kZombies = 30;
-constexpr int kArrivingInTheIntro = 10;
+constexpr int kArrivingInTheIntro = 18;
 constexpr float kMeasuredSeconds = 15;
 constexpr int kLevelsInARow = 100;
 
@@ -126,8 +126,12 @@ double StartAndLeave(Session& session, Menus& menus, int level) {
   };
   menus.StartLevel(level);
   session.afterFrame = nullptr;
-  session.Await(
-      "the pause button", [&] { return !MoveOn(session) && session.TryTap("PauseBtn"); }, 30);
+  const auto pause = [&] {
+    if (Reachable("PausePanel/Home")) return true;
+    if (!MoveOn(session) && GameMgr::Ins()->IsPlaying()) session.TryTap("PauseBtn");
+    return false;
+  };
+  session.Await("the pause panel", pause, 30);
   menus.GoToMap();
   return milliseconds;
 }
@@ -170,14 +174,14 @@ bool Bench(Arguments& arguments, Json& report) {
                  {"frame_p99_ms_low", Percentile(low.frame, 0.99)},
                  {"frame_worst_ms_low", Percentile(low.frame, 1)},
                  {"triangles", Percentile(low.triangles, 0.5)},
-                 {"draw_calls", Percentile(low.calls, 0.5)},
-                 {"peak_rss_mb", PeakMegabytes()}});
+                 {"draw_calls", Percentile(low.calls, 0.5)}});
   report["frame_ms_high"] = Percentile(FightHorde(session, kZombies, 1, Drawing::On).frame, 0.5);
   for (const int zombies : {30, 60, 120}) {
     report["sim_ms_by_zombies"][std::to_string(zombies)] =
         Percentile(FightHorde(session, zombies, 0, Drawing::Skipped).simulation, 0.5);
   }
   PlayManyLevels(session, report);
+  report["peak_rss_mb"] = PeakMegabytes();
   return ReportFaults(session, report);
 }
 
