@@ -1,9 +1,10 @@
+#include "kit/Kit.h"
+
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
-#include "kit/Kit.h"
 
 namespace forge {
 namespace {
@@ -25,7 +26,8 @@ Node Mannequin() {
   Node figure{"Mannequin"};
   figure.Add(SkeletonNodes());
   const Mesh hand = Box(Vec3(0.1F)).Move(BindPosition(Bone::RightHand)).Bind(Bone::RightHand).Paint(Hex(0x804020));
-  figure.Add({.name = "Body", .parts = {{hand}}, .extras = R"({"layer":"Zombie"})", .farParts = {{hand}}, .skinned = true});
+  figure.Add(
+      {.name = "Body", .parts = {{hand}}, .extras = R"({"layer":"Zombie"})", .farParts = {{hand}}, .skinned = true});
   return figure;
 }
 

@@ -27,7 +27,8 @@ Track BoneTrack(const Gltf& file, const GltfChannel& source) {
     // A quaternion and its negative are the same rotation; only the nearer one is reached the short way round.
     const bool isRotation = source.property == GltfChannel::Property::Rotation;
     const bool flip = isRotation && i > 0 && glm::dot(keys.back().value, source.values[i]) < 0;
-    keys.push_back({source.times[i], flip ? -source.values[i] : source.values[i], source.stepped ? Ease::Step : Ease::Linear});
+    keys.push_back(
+        {source.times[i], flip ? -source.values[i] : source.values[i], source.stepped ? Ease::Step : Ease::Linear});
   }
   return {{file.nodes[source.node].name, kProperties[int(source.property)], true}, Curve(std::move(keys))};
 }
@@ -63,7 +64,8 @@ const ClipSet& ClipsOf(const Value& name) {
 void Track::Describe(Fields& fields) {
   bool smooth = false;
   Ease ease = Ease::Linear;
-  fields.Required("property", channel.property)("path", channel.path)("relative", relative)("smooth", smooth)("ease", ease);
+  fields.Required("property", channel.property)("path", channel.path)("relative", relative)("smooth", smooth)("ease",
+                                                                                                              ease);
   const auto keys = fields.Take("keys");
   fields.Check(keys.has_value(), "a track needs keys");
   if (keys) curve = Curve(ReadKeyframes(*keys), smooth, ease);

@@ -92,7 +92,8 @@ LayerPlayback::Exit LayerPlayback::NextExit(double within, Parameters parameters
   Exit first;
   const auto consider = [&](const AnimationTransition& transition) {
     if (!transition.Holds(parameters)) return;
-    const double seconds = transition.exitTime ? SecondsUntil(run, NextExitTime(run, *transition.exitTime), parameters) : 0;
+    const double seconds =
+        transition.exitTime ? SecondsUntil(run, NextExitTime(run, *transition.exitTime), parameters) : 0;
     if (seconds <= within && (!first.transition || seconds < first.seconds)) first = {&transition, seconds};
   };
   for (const auto& transition : layer->anyState) {

@@ -14,10 +14,10 @@ class LayerPlayback {
  public:
   struct Run {
     const AnimationState* state;
-    const Clip* lead;   // the state's clip whose looping and events count; none in an empty state
-    double time;        // normalised
-    int nextEvent;      // counts on through the loops
-    float fade;         // 0..1, over all the runs before it
+    const Clip* lead;  // the state's clip whose looping and events count; none in an empty state
+    double time;       // normalised
+    int nextEvent;     // counts on through the loops
+    float fade;        // 0..1, over all the runs before it
     float fadeSeconds;
   };
 

@@ -60,7 +60,9 @@ void Read(const Value& value, TexturePtr& out) {
 }
 
 GltfPtr LoadGltf(const std::string& path) {
-  return models->Get(path + ".glb", [](auto bytes, const std::string& file) { return std::make_shared<const Gltf>(ReadGltf(bytes, file)); });
+  return models->Get(path + ".glb", [](auto bytes, const std::string& file) {
+    return std::make_shared<const Gltf>(ReadGltf(bytes, file));
+  });
 }
 
 MeshPtr LoadMesh(const std::string& address) {

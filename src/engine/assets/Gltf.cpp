@@ -43,7 +43,8 @@ tinygltf::Model Parse(std::span<const std::uint8_t> glb) {
   tinygltf::Model file;
   std::string error;
   std::string warning;
-  if (!parser.LoadBinaryFromMemory(&file, &error, &warning, glb.data(), glb.size())) Fail("{}", Split(error, '\n').front());
+  if (!parser.LoadBinaryFromMemory(&file, &error, &warning, glb.data(), glb.size()))
+    Fail("{}", Split(error, '\n').front());
   return file;
 }
 
@@ -75,7 +76,9 @@ void ReadPlacement(const tinygltf::Node& source, GltfNode& node) {
 
 void CheckSkinning(const GltfNode& node, const GltfSkin& skin) {
   for (const Mesh* mesh = node.mesh.get(); mesh != nullptr; mesh = mesh->far.get()) {
-    const auto fits = [&](const Influence& influence) { return std::ranges::max(influence.joints) < skin.joints.size(); };
+    const auto fits = [&](const Influence& influence) {
+      return std::ranges::max(influence.joints) < skin.joints.size();
+    };
     if (mesh->influences.empty() || !std::ranges::all_of(mesh->influences, fits)) {
       Fail("mesh \"{}\" does not fit the skin of node \"{}\"", mesh->name, node.name);
     }

@@ -15,7 +15,8 @@ struct Layout {
 Layout Locate(const tinygltf::Model& file, const tinygltf::Accessor& accessor) {
   const int components = tinygltf::GetNumComponentsInType(accessor.type);
   const int componentBytes = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-  if (components < 1 || componentBytes < 1 || accessor.sparse.isSparse) Fail("an accessor is of a kind that is not supported");
+  if (components < 1 || componentBytes < 1 || accessor.sparse.isSparse)
+    Fail("an accessor is of a kind that is not supported");
   const auto bytes = ViewBytes(file, accessor.bufferView);
   const std::size_t size = std::size_t(components) * componentBytes;
   const std::size_t stride = std::max(file.bufferViews[accessor.bufferView].byteStride, size);
@@ -37,13 +38,20 @@ T Component(const Layout& layout, std::size_t element, std::size_t component) {
 template <class Read>
 auto WithComponentType(const tinygltf::Accessor& accessor, Read read) {
   switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return read(std::int8_t{});
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return read(std::uint8_t{});
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return read(std::int16_t{});
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return read(std::uint16_t{});
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return read(std::uint32_t{});
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return read(float{});
-    default: Fail("component type {} is not supported", accessor.componentType);
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return read(std::int8_t{});
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return read(std::uint8_t{});
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return read(std::int16_t{});
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return read(std::uint16_t{});
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return read(std::uint32_t{});
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return read(float{});
+    default:
+      Fail("component type {} is not supported", accessor.componentType);
   }
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 void Material::Describe(Fields& fields) {
-  fields("tint", tint)("texture", texture)("shine", shine)("metal", metal)("glow", glow)("blend", blend)("twoSided", twoSided);
+  fields("tint", tint)("texture", texture)("shine", shine)("metal", metal)("glow", glow)("blend", blend)("twoSided",
+                                                                                                         twoSided);
 }
 
 }  // namespace engine

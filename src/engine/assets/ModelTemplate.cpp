@@ -35,7 +35,8 @@ class Expander {
   static Json Placement(const GltfNode& node) {
     Json json = Json::object();
     if (node.position != kZero) json["position"] = {node.position.x, node.position.y, node.position.z};
-    if (node.rotation != kNoRotation) json["rotation"] = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
+    if (node.rotation != kNoRotation)
+      json["rotation"] = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
     if (node.scale != kOne) json["scale"] = {node.scale.x, node.scale.y, node.scale.z};
     return json;
   }

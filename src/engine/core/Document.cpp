@@ -121,7 +121,8 @@ std::vector<std::pair<std::string_view, Value>> Value::Members() const {
   Expect(IsObject(), "an object");
   std::vector<std::pair<std::string_view, Value>> members;
   members.reserve(json->size());
-  for (const auto& [key, item] : json->get_ref<const Json::object_t&>()) members.emplace_back(key, Value(document, &item));
+  for (const auto& [key, item] : json->get_ref<const Json::object_t&>())
+    members.emplace_back(key, Value(document, &item));
   return members;
 }
 

@@ -19,7 +19,8 @@ void ReadChannels(const Value& value, std::string_view names, std::size_t least,
     }
   } else {
     const auto items = value.Items();
-    if (items.size() < least || items.size() > names.size()) value.Reject(fmt::format("{} numbers are expected", least));
+    if (items.size() < least || items.size() > names.size())
+      value.Reject(fmt::format("{} numbers are expected", least));
     for (const Value& item : items) Read(item, *out++);
   }
 }

@@ -3,7 +3,8 @@
 namespace engine {
 namespace {
 
-ActionHandle Tween(Object& object, void (Object::*set)(Vec3), Vec3 start, Vec3 goal, float seconds, TweenOptions options) {
+ActionHandle Tween(Object& object, void (Object::*set)(Vec3), Vec3 start, Vec3 goal, float seconds,
+                   TweenOptions options) {
   const auto step = [&object, set, start, goal, ease = options.ease](float t) {
     (object.*set)(glm::mix(start, goal, Eased(ease, t)));
   };

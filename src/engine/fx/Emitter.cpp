@@ -22,7 +22,8 @@ void Emitter::Describe(Fields& fields) {
   fields("flipbook", flipbook)("facing", facing)("local", local)("followsEye", followsEye)("towardsEye", towardsEye);
   fields("delay", delay)("burst", burst)("rate", rate)("linger", linger);
   fields("offset", offset)("box", box)("direction", direction)("radius", radius)("speed", speed);
-  if (const auto angle = fields.Take("spread")) spread = angle->IsList() ? ReadAs<Interval>(*angle) : Interval{0, ReadAs<float>(*angle)};
+  if (const auto angle = fields.Take("spread"))
+    spread = angle->IsList() ? ReadAs<Interval>(*angle) : Interval{0, ReadAs<float>(*angle)};
   fields("gravity", gravity)("drag", drag)("wander", wander);
   fields("life", life)("size", size)("aspect", aspect)("stretch", stretch)("roll", roll)("spin", spin);
   fields("grow", grow)("color", color);

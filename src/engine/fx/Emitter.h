@@ -26,7 +26,7 @@ void Read(const Value& value, Interval& out);
 struct Emitter {
   void Describe(Fields& fields);
 
-  EffectLook look;        // the texture is a row of square frames
+  EffectLook look;  // the texture is a row of square frames
   int frames = 1;
   bool flipbook = false;  // a particle runs through the frames; otherwise it keeps one of them
   Facing facing = Facing::Camera;

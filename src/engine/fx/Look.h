@@ -20,7 +20,7 @@ struct RibbonLook {
 
   EffectLook look;
   Curve width{Vec4(0.1F)};  // metres, whatever the object's scale
-  float widening = 0;  // times as wide again for each metre from the camera, which keeps it visible far off
+  float widening = 0;       // times as wide again for each metre from the camera, which keeps it visible far off
   Curve color{Vec4(1)};
 };
 

@@ -59,7 +59,8 @@ void ParticleStream::Emit(Period period, const Place& before, const Place& now, 
 
 // Evenly over the part of the sphere that the spread allows.
 Vec3 ParticleStream::RollHeading() {
-  const float height = dice.Range(std::cos(glm::radians(emitter->spread.low)), std::cos(glm::radians(emitter->spread.high)));
+  const float height =
+      dice.Range(std::cos(glm::radians(emitter->spread.low)), std::cos(glm::radians(emitter->spread.high)));
   const float width = std::sqrt(std::max(0.0F, 1 - height * height));
   const float angle = dice.Range(0.0F, 2 * kPi);
   return LookRotation(emitter->direction) * Vec3(width * std::cos(angle), width * std::sin(angle), height);
@@ -77,8 +78,8 @@ void ParticleStream::Spawn(Place birth, Vec3 eye) {
     if (!ground) return;
     birth.position.y = *ground + kStainLift;
   }
-  particles.push_back({birth, start, heading, e.speed.Roll(dice), e.life.Roll(dice), e.size.Roll(dice), e.roll.Roll(dice),
-                       e.spin.Roll(dice), dice.Value()});
+  particles.push_back({birth, start, heading, e.speed.Roll(dice), e.life.Roll(dice), e.size.Roll(dice),
+                       e.roll.Roll(dice), e.spin.Roll(dice), dice.Value()});
 }
 
 void ParticleStream::Submit(const Place& now, EffectBatch& batch) {
@@ -100,7 +101,8 @@ Billboard ParticleStream::Show(const Particle& particle, const Place& now, Vec3 
   const float spent = age / particle.life;
   const Travel travel(e.drag, age);
   const Vec3 heading = place.rotation * particle.heading;
-  Vec3 way = place.rotation * particle.start + heading * particle.speed * travel.bySpeed - kUp * e.gravity * travel.byGravity;
+  Vec3 way =
+      place.rotation * particle.start + heading * particle.speed * travel.bySpeed - kUp * e.gravity * travel.byGravity;
   if (e.wander > 0) way += Wandering(age, particle.chance) * e.wander;
 
   const auto frames = float(e.frames);
@@ -110,7 +112,8 @@ Billboard ParticleStream::Show(const Particle& particle, const Place& now, Vec3 
                       .roll = particle.roll + particle.spin * age,
                       .color = ColorAt(e.color, spent),
                       .uv = {frame / frames, 0, (frame + 1) / frames, 1}};
-  Orient(billboard, heading, (heading * particle.speed * travel.speedLeft - kUp * e.gravity * travel.bySpeed) * place.scale);
+  Orient(billboard, heading,
+         (heading * particle.speed * travel.speedLeft - kUp * e.gravity * travel.bySpeed) * place.scale);
   if (e.towardsEye > 0) {
     const float step = std::min(e.towardsEye * place.scale, Distance(billboard.position, eye) / 2);
     billboard.position = MoveTowards(billboard.position, eye, step);

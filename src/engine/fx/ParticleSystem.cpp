@@ -81,10 +81,10 @@ float ParticleSystem::LongestLife() const {
 
 bool ParticleSystem::IsPlaying() const {
   return period && std::ranges::any_of(emitters, [&](const Emitter& emitter) {
-    const double lastBirth = emitter.rate > 0 ? period->end + emitter.linger : period->start + emitter.delay;
-    const double last = std::min(lastBirth, period->cut);
-    return last > period->cleared && Time::Now() < last + emitter.life.high;
-  });
+           const double lastBirth = emitter.rate > 0 ? period->end + emitter.linger : period->start + emitter.delay;
+           const double last = std::min(lastBirth, period->cut);
+           return last > period->cleared && Time::Now() < last + emitter.life.high;
+         });
 }
 
 std::vector<Vec3> ParticleSystem::Positions() const {

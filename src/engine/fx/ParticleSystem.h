@@ -38,9 +38,9 @@ class ParticleSystem final : public EffectSource {
   std::vector<Emitter> emitters;
   float duration = 0;  // seconds for which the rates flow
   bool loop = false;
-  bool warm = false;      // begins as if it had been running for long
-  bool autoPlay = true;   // whenever it is enabled
-  float range = 0;  // if set, the metres from the camera beyond which it is not drawn
+  bool warm = false;       // begins as if it had been running for long
+  bool autoPlay = true;    // whenever it is enabled
+  float range = 0;         // if set, the metres from the camera beyond which it is not drawn
   float destroyAfter = 0;  // seconds, for a copy that nobody keeps
 
   std::optional<ParticleStream::Period> period;

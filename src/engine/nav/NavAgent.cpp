@@ -22,7 +22,8 @@ NavAgent::NavAgent() = default;
 NavAgent::~NavAgent() = default;
 
 void NavAgent::Describe(Fields& fields) {
-  fields("speed", speed)("angularSpeed", angularSpeed)("stoppingDistance", stoppingDistance)("radius", radius)("priority", priority);
+  fields("speed", speed)("angularSpeed", angularSpeed)("stoppingDistance", stoppingDistance)("radius", radius)(
+      "priority", priority);
 }
 
 void NavAgent::OnCreate() { Navigation::Get().agents.emplace_back(this); }
@@ -34,7 +35,8 @@ Walker* NavAgent::Sync() {
   const std::shared_ptr<Crowd>& crowd = Navigation::Get().crowd;
   const Vec3 position = Owner().Position();
   const Vec3 moved = position - std::exchange(shown, position);
-  if (walker && (&walker->Home() != crowd.get() || Length(moved) > kLongestSlide || std::abs(moved.y) > kHighestSlide)) {
+  if (walker &&
+      (&walker->Home() != crowd.get() || Length(moved) > kLongestSlide || std::abs(moved.y) > kHighestSlide)) {
     walker.reset();
   }
   if (walker) {
@@ -51,7 +53,8 @@ void NavAgent::Present(float blend, float seconds) {
   Vec3 position = walker->Position(blend);
   const float ground = Physics::GroundHeight(position, kGroundReach).value_or(position.y);
   const float climb = (kClimbSpeed + Length(walker->Velocity())) * seconds;
-  position.y = std::abs(ground - shown.y) > kGroundReach ? ground : std::clamp(ground, shown.y - climb, shown.y + climb);
+  position.y =
+      std::abs(ground - shown.y) > kGroundReach ? ground : std::clamp(ground, shown.y - climb, shown.y + climb);
   if (position != shown) Owner().SetPosition(position);
   shown = Owner().Position();
   Turn(seconds);

@@ -75,7 +75,8 @@ void RaiseContacts(PhysicsSpace& space) {
   std::vector<Meeting> meetings;
   for (Volume* volume : space.PlainVolumes()) {
     const Collider& collider = volume->collider;
-    if (collider.triggerEntered.HasListeners() || collider.collisionEntered.HasListeners()) FindMeetings(space, *volume, meetings);
+    if (collider.triggerEntered.HasListeners() || collider.collisionEntered.HasListeners())
+      FindMeetings(space, *volume, meetings);
   }
   std::ranges::for_each(meetings, Raise);
 }

@@ -1,8 +1,8 @@
 #include "engine/physics/Motion.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsSpace.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Volume.h"
 
 namespace engine {
@@ -93,7 +93,8 @@ void Motion::BuildShape(const std::vector<Volume*>& parts) {
 void Motion::BuildBody() {
   btVector3 inertia;
   shape->calculateLocalInertia(owner.Mass(), inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(owner.Mass(), nullptr, shape.get(), inertia * (limb ? kLimbInertia : 1));
+  btRigidBody::btRigidBodyConstructionInfo info(owner.Mass(), nullptr, shape.get(),
+                                                inertia * (limb ? kLimbInertia : 1));
   info.m_startWorldTransform = ToBullet(current.position, current.rotation) * offset;
   info.m_friction = kFriction;
   info.m_angularDamping = limb ? kLimbSpinDamping : kSpinDamping;
@@ -126,8 +127,8 @@ void Motion::Attach() {
   parent = wanted;
   if (!parent) return;
   const Vec3 pivot = inverse(parent->shown.rotation) * (shown.position - parent->shown.position);
-  joint = MakeJoint(*limb, *body, offset.inverse(), *parent->body,
-                    parent->offset.inverse() * ToBullet(pivot, kNoRotation));
+  joint =
+      MakeJoint(*limb, *body, offset.inverse(), *parent->body, parent->offset.inverse() * ToBullet(pivot, kNoRotation));
   space->world.addConstraint(joint.get());
 }
 

@@ -63,7 +63,7 @@ class Motion {
   Motion* parent = nullptr;  // the other end of the joint
   Pose previous;
   Pose current;
-  Pose shown;  // the object is anywhere else only if the game has moved it
+  Pose shown;     // the object is anywhere else only if the game has moved it
   Vec3 reported;  // likewise for the velocity
 };
 

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/physics/Motion.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Motion.h"
 #include "engine/physics/Volume.h"
 
 namespace engine {

@@ -51,8 +51,8 @@ class PhysicsSpace {
 
  private:
   struct Figure {
-    Ref<Object> root;    // the topmost limb
-    float reach = 0;  // in any pose, in the root's units
+    Ref<Object> root;  // the topmost limb
+    float reach = 0;   // in any pose, in the root's units
     std::vector<Volume*> hitBoxes;
   };
 

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsSpace.h"
+
 #include "engine/physics/Volume.h"
 
 namespace engine {

@@ -47,7 +47,8 @@ bool Application::NetworkReachable() {
 void Application::OpenLink(const std::string& link) {
   Guarded([&] {
     const std::string address = AddressOf(link);
-    if (Get().options.opensLinks && SDL_OpenURL(address.c_str()) != 0) Fail("cannot open {}: {}", address, SDL_GetError());
+    if (Get().options.opensLinks && SDL_OpenURL(address.c_str()) != 0)
+      Fail("cannot open {}: {}", address, SDL_GetError());
     Get().linkOpened(address);
   });
 }

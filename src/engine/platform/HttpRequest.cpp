@@ -47,7 +47,8 @@ struct HttpRequest::Transfer {
   }
 };
 
-HttpRequest::HttpRequest(const std::string& url, std::chrono::seconds patience) : transfer(std::make_unique<Transfer>()) {
+HttpRequest::HttpRequest(const std::string& url, std::chrono::seconds patience)
+    : transfer(std::make_unique<Transfer>()) {
   const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(transfer->easy, option, value); };
   const bool local = IsOnThisDevice(url);
   set(CURLOPT_URL, url.c_str());

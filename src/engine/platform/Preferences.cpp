@@ -13,7 +13,8 @@ Preferences::Preferences(const std::filesystem::path& folder)
     file.MarkDamaged();
     Log::Fault("the save {} is damaged: setting it aside and restoring the last good copy", file.Location().string());
   } else if (file.Damaged()) {
-    Log::Fault("the save {} is damaged and has no good copy: setting it aside and starting anew", file.Location().string());
+    Log::Fault("the save {} is damaged and has no good copy: setting it aside and starting anew",
+               file.Location().string());
   } else if (copy.Damaged()) {
     Log::Fault("the save's copy {} is damaged: setting it aside and making a new one", copy.Location().string());
   }

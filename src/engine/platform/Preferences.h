@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The saved state: integers, floats and strings by key. A write is visible at once and saved with the rest of its frame.
-// Every commit also goes to a second file, from which a damaged save is restored without loss.
+// The saved state: integers, floats and strings by key. A write is visible at once and saved with the rest of its
+// frame. Every commit also goes to a second file, from which a damaged save is restored without loss.
 class Preferences : public Service<Preferences> {
  public:
   explicit Preferences(const std::filesystem::path& folder);

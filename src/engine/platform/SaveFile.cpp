@@ -19,7 +19,9 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, error);
 }
 
-bool IsReadOnly(const fs::path& file) { return eaccess(file.parent_path().c_str(), W_OK) != 0 || (Exists(file) && eaccess(file.c_str(), W_OK) != 0); }
+bool IsReadOnly(const fs::path& file) {
+  return eaccess(file.parent_path().c_str(), W_OK) != 0 || (Exists(file) && eaccess(file.c_str(), W_OK) != 0);
+}
 
 // Works in a read-only folder and on a full disk, where SQLite could not start a log.
 sqlite::Database OpenToRead(const fs::path& file) {
@@ -101,7 +103,8 @@ void SaveFile::Write(const Save& save, const std::set<std::string>* changed) {
     database.reset();  // rolls back; and a file that had to be opened read-only may be writable next time
     revision = 0;
     damaged = error.IsDamage();
-    Fail("cannot write the save {}: {}", path.string(), IsReadOnly(path) ? "it or its folder is read-only" : error.what());
+    Fail("cannot write the save {}: {}", path.string(),
+         IsReadOnly(path) ? "it or its folder is read-only" : error.what());
   }
 }
 

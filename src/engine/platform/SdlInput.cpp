@@ -8,7 +8,7 @@ constexpr std::pair<SDL_Scancode, Keyboard> kKeys[] = {
     {SDL_SCANCODE_LALT, Keyboard::LeftAlt}, {SDL_SCANCODE_1, Keyboard::Digit1}, {SDL_SCANCODE_2, Keyboard::Digit2},
     {SDL_SCANCODE_3, Keyboard::Digit3},     {SDL_SCANCODE_4, Keyboard::Digit4}, {SDL_SCANCODE_5, Keyboard::Digit5},
     {SDL_SCANCODE_W, Keyboard::W},          {SDL_SCANCODE_A, Keyboard::A},      {SDL_SCANCODE_S, Keyboard::S},
-    {SDL_SCANCODE_D, Keyboard::D},          {SDL_SCANCODE_B, Keyboard::B}, {SDL_SCANCODE_SPACE, Keyboard::Space},
+    {SDL_SCANCODE_D, Keyboard::D},          {SDL_SCANCODE_B, Keyboard::B},      {SDL_SCANCODE_SPACE, Keyboard::Space},
 };
 
 std::optional<InputEvent> KeyOf(const SDL_KeyboardEvent& event) {

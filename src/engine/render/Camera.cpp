@@ -26,8 +26,10 @@ Ref<Camera> Camera::OnScreen() {
 void Camera::Describe(Fields& fields) {
   fields("fieldOfView", fieldOfView)("orthographic", orthographic)("orthographicHeight", orthographicHeight);
   fields("nearPlane", nearPlane)("farPlane", farPlane)("order", order)("layers", layers);
-  fields("background", background)("backgroundColor", backgroundColor)("studio", studio)("screenMaterial", screenMaterial);
-  fields.Check(nearPlane < farPlane && (orthographic || nearPlane > 0), "the near plane must lie between the camera and the far plane");
+  fields("background", background)("backgroundColor", backgroundColor)("studio", studio)("screenMaterial",
+                                                                                         screenMaterial);
+  fields.Check(nearPlane < farPlane && (orthographic || nearPlane > 0),
+               "the near plane must lie between the camera and the far plane");
   fields.Check(orthographicHeight > 0, "orthographicHeight must be above 0");
 }
 
@@ -35,7 +37,8 @@ Size Camera::PixelSize() const { return target ? target->Dimensions() : Window::
 
 Viewpoint Camera::View() const {
   const Vec2 size = PixelSize();
-  const float half = orthographic ? orthographicHeight / 2 : std::tan(glm::radians(std::clamp(fieldOfView, kNarrowestView, kWidestView)) / 2);
+  const float half = orthographic ? orthographicHeight / 2
+                                  : std::tan(glm::radians(std::clamp(fieldOfView, kNarrowestView, kWidestView)) / 2);
   return {Position(), Owner().Rotation(), {half * size.x / size.y, half}, orthographic, nearPlane, farPlane};
 }
 

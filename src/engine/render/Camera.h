@@ -39,7 +39,7 @@ class Camera final : public Listed<Camera> {
   float orthographicHeight = 10;  // metres in view
   float nearPlane = 0.2F;
   float farPlane = 400;
-  int order = 0;               // higher draws later
+  int order = 0;  // higher draws later
   LayerMask layers;
   Background background = Background::Sky;
   Color backgroundColor = kClear;

@@ -56,7 +56,8 @@ const MeshPtr& DrawList::Detail(const Drawable& drawable, float distance) const 
   return coarse && drawable.mesh->far ? drawable.mesh->far : drawable.mesh;
 }
 
-void DrawList::Keep(std::span<const std::uint32_t> corners, const Vertex* vertices, std::uint32_t base, Vec4 origin, bool bothSides) {
+void DrawList::Keep(std::span<const std::uint32_t> corners, const Vertex* vertices, std::uint32_t base, Vec4 origin,
+                    bool bothSides) {
   std::uint32_t* next = indices.data() + indexCount;
   for (std::size_t i = 0; i < corners.size(); i += 3) {
     const Vec3 a = vertices[next[0] = corners[i] + base].position;
@@ -87,22 +88,26 @@ void DrawList::AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, S
 void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float distance) {
   const Frustum local(viewProjection * drawable.matrix);
   const Vec4 origin = glm::inverse(drawable.matrix) * view.Origin();
-  AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance}, [&](const MeshPart& part, bool both) {
-    seenClusters.clear();
-for (const Cluster& cluster : part.clusters) {
-  if (local.Touches(cluster.center, cluster.radius)) seenClusters.emplace_back(Distance(cluster.center, origin) + cluster.radius, &cluster);
-}
-// What is hidden by triangles drawn before it is not shaded.
-if (purpose == Purpose::Picture) std::ranges::sort(seenClusters);
-for (const auto& [farEnd, cluster] : seenClusters) {
-  Keep(std::span(mesh->indices).subspan(cluster->firstIndex, cluster->indexCount), mesh->vertices.data(), 0, origin, both);
-}
-  });
+  AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance},
+           [&](const MeshPart& part, bool both) {
+             seenClusters.clear();
+             for (const Cluster& cluster : part.clusters) {
+               if (local.Touches(cluster.center, cluster.radius))
+                 seenClusters.emplace_back(Distance(cluster.center, origin) + cluster.radius, &cluster);
+             }
+             // What is hidden by triangles drawn before it is not shaded.
+             if (purpose == Purpose::Picture) std::ranges::sort(seenClusters);
+             for (const auto& [farEnd, cluster] : seenClusters) {
+               Keep(std::span(mesh->indices).subspan(cluster->firstIndex, cluster->indexCount), mesh->vertices.data(),
+                    0, origin, both);
+             }
+           });
 }
 
 void DrawList::AddSkinned(const Drawable& drawable, const Mesh& mesh, float distance) {
   const auto base = std::uint32_t(skinned.size());
-  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) skinned.push_back(Skin(mesh.vertices[i], mesh.influences[i], drawable.joints));
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+    skinned.push_back(Skin(mesh.vertices[i], mesh.influences[i], drawable.joints));
 
   const bool mirrored = glm::determinant(glm::mat3(drawable.joints.front())) < 0;
   const Vec4 origin = mirrored ? -view.Origin() : view.Origin();

@@ -38,7 +38,8 @@ void EffectBatch::Add(const EffectLook& look, std::span<const Billboard> billboa
       return Corner{billboard.position + offset, {u, v}, billboard.color};
     };
     const Vec4& uv = billboard.uv;
-    AddQuad(corner(y - x, uv.x, uv.y), corner(y + x, uv.z, uv.y), corner(x - y, uv.z, uv.w), corner(-x - y, uv.x, uv.w));
+    AddQuad(corner(y - x, uv.x, uv.y), corner(y + x, uv.z, uv.y), corner(x - y, uv.z, uv.w),
+            corner(-x - y, uv.x, uv.w));
   }
   EndRun(look, place.value_or(billboards.front().position));
 }
@@ -76,7 +77,8 @@ const std::vector<EffectBatch::Run>& EffectBatch::SortedRuns() {
   sorted.reserve(corners.size());
   std::vector<Run> joined;
   for (const Run& run : runs) {
-    if (joined.empty() || joined.back().look != run.look) joined.push_back({run.look, int(sorted.size()), 0, run.distance});
+    if (joined.empty() || joined.back().look != run.look)
+      joined.push_back({run.look, int(sorted.size()), 0, run.distance});
     joined.back().count += run.count;
     sorted.insert(sorted.end(), corners.begin() + run.first, corners.begin() + run.first + run.count);
   }

@@ -39,7 +39,8 @@ void AddOctave(std::vector<float>& density, int cells, float weight) {
 TexturePtr MakeCloudNoise() {
   std::vector<float> density(kSide * kSide);
   float weight = kContrast * (1 - kRoughness);
-  for (int octave = 0; octave < kOctaves; ++octave, weight *= kRoughness) AddOctave(density, (kLargestCells << octave) + octave, weight);
+  for (int octave = 0; octave < kOctaves; ++octave, weight *= kRoughness)
+    AddOctave(density, (kLargestCells << octave) + octave, weight);
 
   const auto byte = [](float value) { return std::uint8_t(Clamp01(value + 0.5F) * 255); };
   std::vector<std::uint8_t> pixels;

@@ -19,7 +19,7 @@ struct Atmosphere {
 struct SunLook {
   Color color = Color::Hex(0xFFEED6);
   float intensity = 1;
-  float shadowStrength = 1;            // 0..1
+  float shadowStrength = 1;             // 0..1
   Color bounce = Color::Hex(0xD0BCA4);  // what the ground sends back of the ambient light
   Color rim = Color::Hex(0x8C8C90);     // on the outline of figures
 };

@@ -39,7 +39,9 @@ void MeshRenderer::OnEnable() {
   inScenery = bool(Owner().FindUpwards<Scenery>());
 }
 
-void MeshRenderer::SetMaterial(const Material& material) { materials.assign(std::max<std::size_t>(materials.size(), 1), material); }
+void MeshRenderer::SetMaterial(const Material& material) {
+  materials.assign(std::max<std::size_t>(materials.size(), 1), material);
+}
 
 void MeshRenderer::SetTexture(const TexturePtr& texture) {
   for (Material& material : materials) material.texture = texture;
@@ -55,7 +57,11 @@ std::optional<Drawable> MeshRenderer::Pose() {
   const Vec3 scale = Owner().Scale();
   if (scale.x * scale.y * scale.z == 0) return std::nullopt;
   const Mat4 matrix = Owner().Matrix();
-  return Drawable{.mesh = mesh, .materials = materials, .matrix = matrix, .bounds = mesh->bounds.Transformed(matrix), .figure = !inScenery};
+  return Drawable{.mesh = mesh,
+                  .materials = materials,
+                  .matrix = matrix,
+                  .bounds = mesh->bounds.Transformed(matrix),
+                  .figure = !inScenery};
 }
 
 // No vertex is farther from the mesh's centre than its radius, whichever joint carries it.
@@ -66,7 +72,8 @@ Bounds MeshRenderer::PoseJoints() {
   jointMatrices.resize(joints.size());
   for (std::size_t i = 0; i < joints.size(); ++i) {
     // What hung on a joint that has been destroyed shrinks into the body.
-    Mat4& matrix = jointMatrices[i] = joints[i] ? joints[i]->Matrix() * skin->inverseBinds[i] : Compose(Hips()->Position(), kNoRotation, kZero);
+    Mat4& matrix = jointMatrices[i] =
+        joints[i] ? joints[i]->Matrix() * skin->inverseBinds[i] : Compose(Hips()->Position(), kNoRotation, kZero);
     centers.Add(matrix * center);
     stretch = std::max({stretch, Length(matrix[0]), Length(matrix[1]), Length(matrix[2])});
   }

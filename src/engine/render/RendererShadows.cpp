@@ -1,7 +1,8 @@
+#include "engine/render/Renderer.h"
+
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/ShadowArea.h"
 #include "engine/render/gl/Painter.h"
 
@@ -64,10 +65,18 @@ void Renderer::GatherBlobs(const Camera& camera) {
     const float scale = std::abs(hips->Scale().y);
     const float floor = hips->Parent() ? hips->Parent()->Position().y : hips->Position().y;
     const Vec3 place = Flat(hips->Position()) + kUp * (floor + kBlobLift);
-    blobs.push_back({.position = place, .size = Vec2(kBlobWidth * scale), .color = color.WithAlpha(color.a * kContactOpacity), .normal = kUp});
-    if (shot.figureShadows && Distance(Flat(place), Flat(kFigureShadows.Center(shot.meshes.View()))) < kFigureShadows.radius) continue;
-    blobs.push_back({.position = place + away * (length * scale * 0.6F), .size = Vec2(kBlobWidth, kBlobWidth + length * 1.4F) * scale,
-                     .color = color.WithAlpha(color.a * kCastOpacity), .axis = away, .normal = kUp});
+    blobs.push_back({.position = place,
+                     .size = Vec2(kBlobWidth * scale),
+                     .color = color.WithAlpha(color.a * kContactOpacity),
+                     .normal = kUp});
+    if (shot.figureShadows &&
+        Distance(Flat(place), Flat(kFigureShadows.Center(shot.meshes.View()))) < kFigureShadows.radius)
+      continue;
+    blobs.push_back({.position = place + away * (length * scale * 0.6F),
+                     .size = Vec2(kBlobWidth, kBlobWidth + length * 1.4F) * scale,
+                     .color = color.WithAlpha(color.a * kCastOpacity),
+                     .axis = away,
+                     .normal = kUp});
   }
   shot.blobs.Add({.texture = blob}, blobs);
 }

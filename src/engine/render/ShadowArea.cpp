@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float kReach = 220;         // metres towards the sun and away from it
+constexpr float kReach = 220;       // metres towards the sun and away from it
 constexpr float kHighestView = 40;  // above the ground, which lies at height 0 wherever that is believable
 
 }  // namespace

@@ -15,7 +15,8 @@ Frustum::Frustum(const Mat4& toClip) {
 bool Frustum::Touches(const Bounds& box) const {
   const Vec4 center(box.Center(), 1);
   const Vec3 half = box.HalfSize();
-  return std::ranges::all_of(planes, [&](Vec4 plane) { return glm::dot(plane, center) >= -glm::dot(glm::abs(Vec3(plane)), half); });
+  return std::ranges::all_of(
+      planes, [&](Vec4 plane) { return glm::dot(plane, center) >= -glm::dot(glm::abs(Vec3(plane)), half); });
 }
 
 Mat4 Viewpoint::Projection() const {

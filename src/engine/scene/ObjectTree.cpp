@@ -48,7 +48,9 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
   RefreshActive();
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 Object& Object::ChildAt(int index) const {
   if (index < 0 || index >= ChildCount()) Fail("{} has no child {}", FullName(), index);

@@ -31,7 +31,8 @@ void World::StartComponents() {
     // What these create is started before any of a higher order.
     const int lowest = order(std::ranges::min(starting, {}, order));
     std::vector<Ref<Component>> due;
-    for (const auto& component : std::exchange(starting, {})) (order(component) == lowest ? due : starting).push_back(component);
+    for (const auto& component : std::exchange(starting, {}))
+      (order(component) == lowest ? due : starting).push_back(component);
     for (const auto& component : due) {
       if (component) Start(*component);
     }
@@ -49,7 +50,8 @@ void World::Start(Component& component) {
 void World::UpdateComponents() {
   StartComponents();
   for (const auto& entry : updating) {
-    if (Component* component = entry.Peek(); component && component->live) component->Call([=] { component->Update(); });
+    if (Component* component = entry.Peek(); component && component->live)
+      component->Call([=] { component->Update(); });
   }
   std::erase_if(updating, [](const auto& component) { return !component || !component->updates; });
   StartComponents();
@@ -85,7 +87,8 @@ void World::Sweep() {
     for (const auto& object : std::exchange(doomedObjects, {})) Finish(*objects.emplace_back(object));
   }
   for (const auto& component : components) {
-    if (component) std::erase_if(component->Owner().components, [&](const auto& c) { return c.get() == component.Peek(); });
+    if (component)
+      std::erase_if(component->Owner().components, [&](const auto& c) { return c.get() == component.Peek(); });
   }
   for (const auto& object : objects) {
     if (object) object->Detach();
@@ -124,7 +127,8 @@ void World::ContinueLoading() {
   if (loading.framesDone == kLoadingFrames) return LoadScene(std::exchange(loading.scene, {}));
   if (!loading.preload) loading.preload = templates.PreloadOf(loading.scene);
   const auto& paths = *loading.preload;
-  for (std::size_t i = loading.framesDone; i < paths.size(); i += kLoadingFrames) Guarded([&] { templates.Get(paths[i]); });
+  for (std::size_t i = loading.framesDone; i < paths.size(); i += kLoadingFrames)
+    Guarded([&] { templates.Get(paths[i]); });
   loading.progress = float(++loading.framesDone) / kLoadingFrames;
 }
 

@@ -69,7 +69,9 @@ bool Image::CoversScreen(const Surface& surface) const {
   const bool solid = (color * surface.tint * bottomTint * rightTint).a >= 1 && fill >= 1 && !additive;
   const bool upright = surface.placement.axes[0].y == 0 && surface.placement.axes[1].x == 0;
   const Rect screen = Rect{{}, Window::ScreenSize()}.Inset(Vec4(0.5F));
-  return solid && upright && surface.clip.Overlap(surface.placement.Bounds(Fitted(Frame().Area()).Overlap(Frame().Area()))).Contains(screen);
+  return solid && upright &&
+         surface.clip.Overlap(surface.placement.Bounds(Fitted(Frame().Area()).Overlap(Frame().Area())))
+             .Contains(screen);
 }
 
 void Image::Draw(const Surface& surface) {

@@ -26,12 +26,12 @@ class Interface : public Service<Interface> {
   // In screen pixels, as last laid out.
   static Rect ScreenRect(Object& object);
   static Placement PlacementOf(const Object& object);
-  
+
   // Each of these lays out first.
   Ref<PointerArea> AreaAt(Vec2 pixel);  // what a tap there would reach, if anything
   bool IsUnderPointer();
   // The areas that respond and are not covered, in drawing order.
-  
+
   std::vector<Tappable> Tappables();
   std::optional<Vec2> TapPoint(const Object& object);
   // A line for each shown text that overflows or lacks a glyph.

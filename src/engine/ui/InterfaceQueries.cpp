@@ -1,7 +1,8 @@
+#include "engine/ui/Interface.h"
+
 #include <ranges>
 
 #include "engine/input/Input.h"
-#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 

@@ -50,7 +50,9 @@ std::vector<Layout::Item> Stack::SizedItems(Vec2 room) const {
   std::vector<Item> items = Items(axis == 1 ? room.x : 0);
   if (room[axis] <= 0) return items;
   const float spare = room[axis] - Length(items);
-  const auto weight = [&](const Item& item) { return spare >= 0 ? item.grow : item.size.x * float(item.yields && axis == 0); };
+  const auto weight = [&](const Item& item) {
+    return spare >= 0 ? item.grow : item.size.x * float(item.yields && axis == 0);
+  };
   float total = 0;
   for (const Item& item : items) total += weight(item);
   for (Item& item : items) {

@@ -53,7 +53,8 @@ Sprite Sprite::FromFiles(const std::string& name) {
   if (!picture) return sprite;
   const std::string file = FileOf(name, "json");
   const auto measures = FindAsset(file) ? ReadAs<Measures>(Document::FromAsset(file).Root()) : Measures();
-  sprite.details = std::make_shared<Details>(Details{name, SizeOfPng(*picture), measures.pixelsPerUnit, measures.border});
+  sprite.details =
+      std::make_shared<Details>(Details{name, SizeOfPng(*picture), measures.pixelsPerUnit, measures.border});
   return sprite;
 }
 

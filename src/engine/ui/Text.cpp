@@ -61,7 +61,8 @@ void Text::Draw(const Surface& surface) {
   if (text.empty() || color.a <= 0 || size <= 0) return;
   // What lies far along a scrolling list is not even typeset.
   const Rect nearby = Rect::Around(surface.clip.Centre(), surface.clip.Extent() * 3.0F);
-  if (nearby.Overlap(surface.placement.Bounds(Rect::Around(Frame().Area().Centre(), Frame().Extent() + size))).Empty()) return;
+  if (nearby.Overlap(surface.placement.Bounds(Rect::Around(Frame().Area().Centre(), Frame().Extent() + size))).Empty())
+    return;
   const TextBlock& block = Block();
   const Rect reach = Rect::Around(Frame().Area().Centre(), Frame().Extent() + block.extent * 2.0F);
   if (surface.clip.Overlap(surface.placement.Bounds(reach)).Empty()) return;
@@ -91,7 +92,8 @@ void Text::DrawPass(const Surface& surface, const TextBlock& block, const Pass& 
       if (character == U' ') continue;
       const Patch& patch = interface.SharedAtlas().Of(glyph, block.size * scale, pass.outline * scale);
       Polygon quad(patch.aroundPen, patch.uv);
-      for (auto& corner : quad.Corners()) corner.color = Lerp(pass.bottom, pass.top, corner.position.y / scale / capital);
+      for (auto& corner : quad.Corners())
+        corner.color = Lerp(pass.bottom, pass.top, corner.position.y / scale / capital);
       pen.placement.origin = onPixels ? glm::round(pixel) : pixel;
       Paint(pen, quad, patch.texture);
     }

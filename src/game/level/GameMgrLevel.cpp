@@ -1,3 +1,5 @@
+#include "game/level/GameMgr.h"
+
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/framework/Scheduler.h"
@@ -18,7 +20,6 @@
 #include "game/hud/MainUI.h"
 #include "game/hud/bars/PropUI.h"
 #include "game/hud/bars/WeaponUI.h"
-#include "game/level/GameMgr.h"
 #include "game/level/scenery/Culling.h"
 #include "game/level/scenery/WeatherMgr.h"
 #include "game/level/waves/ZombieWaveMgr.h"

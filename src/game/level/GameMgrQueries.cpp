@@ -1,9 +1,10 @@
+#include "game/level/GameMgr.h"
+
 #include "engine/render/Camera.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/foundation/Config.h"
 #include "game/foundation/tables/Tables.h"
 #include "game/hud/MainUI.h"
-#include "game/level/GameMgr.h"
 
 namespace game {
 namespace {

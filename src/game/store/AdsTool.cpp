@@ -32,7 +32,8 @@ TimeSpan AdsTool::ReaminTime(AdsType at) {
 }
 
 void AdsTool::ShowRewardVideo(std::function<void()> callback) {
-  if (HasAds(AdsType::AllAds) && !Application::IsDevelopment()) return Example::Ins()->LoadRewardAd(std::move(callback));
+  if (HasAds(AdsType::AllAds) && !Application::IsDevelopment())
+    return Example::Ins()->LoadRewardAd(std::move(callback));
   if (callback) callback();
 }
 

@@ -9,7 +9,8 @@ namespace game {
 
 REGISTER_COMPONENT(IAPTools);
 
-void IAPTools::BuyProductByID(const std::string& /*productId*/, int coucherCount, const std::function<void()>& callback) {
+void IAPTools::BuyProductByID(const std::string& /*productId*/, int coucherCount,
+                              const std::function<void()>& callback) {
   if (coucherCount > 0 && VarnholtGame::Assets().Coucher.Get() < coucherCount) {
     PanelKit::Show<CoucherPanel>();
     return;

@@ -16,7 +16,8 @@ class PropertyClipTest : public AnimationTest {
  protected:
   void PlayTracks(const std::string& tracks) {
     object = Make(R"({"children": {"A": {"position": [5, 0, 0]}},
-                      "ClipPlayer": {"autoPlay": "x", "clips": {"x": {"tracks": [)" + tracks + "]}}}}");
+                      "ClipPlayer": {"autoPlay": "x", "clips": {"x": {"tracks": [)" +
+                  tracks + "]}}}}");
     child = object->Child("A");
     player = object->Get<ClipPlayer>();
   }
@@ -65,7 +66,8 @@ TEST_F(PropertyClipTest, OneAngleTurnsPastTheVertical) {
 }
 
 TEST_F(PropertyClipTest, AMisspeltPropertyIsReportedOnceAndADestroyedObjectNotAtAll) {
-  PlayTracks(R"({"property": "Tinted.colour", "keys": [[0, 0]]}, {"path": "A", "property": "scale", "keys": [[0, 0], [1, 1]]})");
+  PlayTracks(
+      R"({"property": "Tinted.colour", "keys": [[0, 0]]}, {"path": "A", "property": "scale", "keys": [[0, 0], [1, 1]]})");
   object->Add<Tinted>();
   Step(3);
   child->Destroy();

@@ -8,14 +8,16 @@ namespace {
 ClipPtr Yawed(float degrees, const std::vector<std::string>& bones) {
   const Quat turn = Euler(0, degrees, 0);
   Clip clip{.length = 1, .loop = true, .events = {{0.05F, "step"}}};
-  for (const auto& bone : bones) clip.tracks.push_back({{bone, "rotation", true}, Curve({turn.x, turn.y, turn.z, turn.w})});
+  for (const auto& bone : bones)
+    clip.tracks.push_back({{bone, "rotation", true}, Curve({turn.x, turn.y, turn.z, turn.w})});
   return std::make_shared<Clip>(clip);
 }
 
 class SkeletonTest : public AnimationTest {
  protected:
   SkeletonTest() {
-    object = Make(R"({"Animator": {}, "LookAtSolver": {"target": "Target"}, "AimSolver": {"target": "Target", "pointer": "Muzzle"},
+    object = Make(
+        R"({"Animator": {}, "LookAtSolver": {"target": "Target"}, "AimSolver": {"target": "Target", "pointer": "Muzzle"},
       "children": {"Target": {}, "Hips": {"position": [0, 1, 0], "children": {
         "Thigh": {"children": {"Shin": {}}},
         "Spine": {"position": [0, 0.1, 0], "children": {"Chest": {"position": [0, 0.2, 0], "children": {
@@ -38,7 +40,8 @@ class SkeletonTest : public AnimationTest {
 
   float Yaw(const char* bone) const { return SignedAngle(object->Child(bone)->LocalEuler().y); }
   float Miss(const char* pointer) const {
-    return Angle(object->Child(pointer)->Forward(), object->Child("Target")->Position() - object->Child(pointer)->Position());
+    return Angle(object->Child(pointer)->Forward(),
+                 object->Child("Target")->Position() - object->Child(pointer)->Position());
   }
 };
 

@@ -60,7 +60,8 @@ TEST_F(AppTest, RunsRepeatAndLeaveNothingToTheNext) {
     Scheduler::EveryFrame().Connect(nullptr, [] { Random().Next(); });
     for (int frame = 0; frame < 3; ++frame) run.Frame(2);
     Input::Post(KeyEvent{});
-    return fmt::format("{} {:.1f} {} {}", FormatDateTime(WallClock::Now()), Time::Now(), Input::KeyHeld({}), Random().Next());
+    return fmt::format("{} {:.1f} {} {}", FormatDateTime(WallClock::Now()), Time::Now(), Input::KeyHeld({}),
+                       Random().Next());
   };
   const std::string first = play();
   EXPECT_TRUE(first.starts_with("2025-03-10T12:00:06 0.3 false")) << first;
@@ -71,7 +72,8 @@ TEST_F(AppTest, RunsRepeatAndLeaveNothingToTheNext) {
 
 TEST_F(AppTest, ASecondGameOnTheSameFolderIsRefused) {
   Launch();
-  EXPECT_EQ(ErrorOf([this] { App{options}; }), "the game is already running with the data folder " + data.path.string());
+  EXPECT_EQ(ErrorOf([this] { App{options}; }),
+            "the game is already running with the data folder " + data.path.string());
   Frames();
 }
 
@@ -123,8 +125,11 @@ TEST(CommandLineTest, ReadsOptionsAndNamesWhatIsWrong) {
   EXPECT_EQ(options.dataFolder, "here");
   EXPECT_TRUE(options.development);
 
-  const std::pair<Arguments, std::string> wrong[] = {{{"--fast"}, "--fast"}, {{"--size"}, "--size"},
-      {{"--data-dir", "--dev"}, "--data-dir"}, {{"--size", "800"}, "800"}, {{"--size", "0x600"}, "0x600"}};
+  const std::pair<Arguments, std::string> wrong[] = {{{"--fast"}, "--fast"},
+                                                     {{"--size"}, "--size"},
+                                                     {{"--data-dir", "--dev"}, "--data-dir"},
+                                                     {{"--size", "800"}, "800"},
+                                                     {{"--size", "0x600"}, "0x600"}};
   for (const auto& test : wrong) {
     EXPECT_NE(ErrorOf([&] { CommandLine{test.first}; }).find(test.second), std::string::npos) << test.second;
   }

@@ -31,7 +31,7 @@ class GltfTest : public WorldTest {
 
 TEST_F(GltfTest, MirrorsPlacesTurnsTrianglesAndClipsAlike) {
   model.json["nodes"][1]["translation"] = {1, 2, 3};
-  model.json["nodes"][1]["rotation"] = {0, std::sqrt(0.5), 0, std::sqrt(0.5)};  // takes +Z to the file's +X
+  model.json["nodes"][1]["rotation"] = {0, std::sqrt(0.5), 0, std::sqrt(0.5)};           // takes +Z to the file's +X
   model.json["nodes"][2]["matrix"] = {0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 2, 3, 1};  // the same
   Animate();
   const Gltf file = ReadBytes(model.Bytes());
@@ -94,7 +94,8 @@ TEST_F(GltfTest, NoDamageDoesWorseThanAnError) {
   const Json sound = model.json;
   const Json values = sound.flatten();
   for (const auto& [place, value] : values.items()) {
-    for (const Json& wrong : {Json(-1), Json(0), Json(3), Json(5121), Json(1 << 30), Json(1LL << 62), Json("x"), Json()}) {
+    for (const Json& wrong :
+         {Json(-1), Json(0), Json(3), Json(5121), Json(1 << 30), Json(1LL << 62), Json("x"), Json()}) {
       model.json = sound;
       model.json[Json::json_pointer(place)] = wrong;
       ErrorOf([&] { ReadBytes(model.Bytes()); });

@@ -34,7 +34,8 @@ TEST_F(ArchitectureTest, IsMadeOnceInEachRun) {
   Shop::Instance().Event<Paid>().Connect(nullptr, [&](const Paid& paid) { heard += paid.price; });
   EXPECT_EQ(Shop::Instance().ExecuteCommand(Pay()), 7);
   EXPECT_EQ(Shop::Instance().ExecuteCommand(Pay()), 4);
-  EXPECT_EQ(ErrorOf([] { Shop::Instance().GetModel<ArchitectureModel>(); }), "no model is registered as ArchitectureModel");
+  EXPECT_EQ(ErrorOf([] { Shop::Instance().GetModel<ArchitectureModel>(); }),
+            "no model is registered as ArchitectureModel");
 
   Launch();
   EXPECT_EQ(Shop::Instance().ExecuteCommand(Pay()), 7);

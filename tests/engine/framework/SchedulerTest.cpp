@@ -33,7 +33,8 @@ TEST_F(SchedulerTest, ADelayOutlastsDeactivationButNotDestruction) {
 TEST_F(SchedulerTest, AnInterpolationEndsExactlyOnItsGoal) {
   frameSeconds = 0.0625F;
   std::vector<float> values;
-  Scheduler::Interpolate(nullptr, 10, 20, 0.15625F, [&](float value) { values.push_back(value); }, [&] { values.push_back(0); });
+  Scheduler::Interpolate(
+      nullptr, 10, 20, 0.15625F, [&](float value) { values.push_back(value); }, [&] { values.push_back(0); });
   Frames(5);
   EXPECT_EQ(values, (std::vector<float>{14, 18, 20, 0}));
 }

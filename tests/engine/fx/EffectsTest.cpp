@@ -27,7 +27,8 @@ class EffectsTest : public WorldTest {
     }
     std::vector<Vec3> middles;
     const auto& corners = batch.Corners();
-    for (std::size_t i = 0; i < corners.size(); i += 6) middles.push_back((corners[i].position + corners[i + 2].position) / 2.0F);
+    for (std::size_t i = 0; i < corners.size(); i += 6)
+      middles.push_back((corners[i].position + corners[i + 2].position) / 2.0F);
     return middles;
   }
 

@@ -60,7 +60,8 @@ TEST_F(Ragdoll, FallsInOnePieceWithinItsLimitsAndComesToRest) {
     Vec3 force;
     float nearest;
     float farthest;
-  } cases[] = {{1, {0, 0, 400}, 0.5F, 3}, {1, {0, 600, 2000}, 4, 12}, {2, {300, 0, -400}, 1, 5}, {1, {-500, 1500, 0}, 1, 6}};
+  } cases[] = {
+      {1, {0, 0, 400}, 0.5F, 3}, {1, {0, 600, 2000}, 4, 12}, {2, {300, 0, -400}, 1, 5}, {1, {-500, 1500, 0}, 1, 6}};
   for (const auto& [scale, force, nearest, farthest] : cases) {
     SCOPED_TRACE(Length(force));
     const Ref<Object> figure = Figure();

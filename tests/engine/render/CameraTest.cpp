@@ -16,7 +16,9 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 TEST_F(CameraTest, MapsBetweenWorldViewportAndScreen) {
-  const auto camera = Make(R"({"position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 3, "Camera": {"fieldOfView": 90}})")->Get<Camera>();
+  const auto camera =
+      Make(R"({"position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 3, "Camera": {"fieldOfView": 90}})")
+          ->Get<Camera>();
   const Vec3 upRight(10, 6, -10);
   ExpectNear(camera->WorldToViewport(upRight), {0.75F, 0.75F, 10});
   ExpectNear(camera->WorldToScreen(upRight), {600, 300, 10});

@@ -11,7 +11,8 @@ TEST_F(UiLayout, WorldPositionsMatchTheCameraAndTheScreenAtEveryShape) {
   constexpr auto kCorner = R"({"name": "%", "UiRect": {"anchor": "TopRight", "position": [-10, -20], "size": 100}})";
   Show(Replace(kCorner, "%", "OnMain"));
   Show(Replace(kCorner, "%", "OnSecond"), "Second");
-  for (const auto& [size, scale] : {std::pair(Size(1334, 1000), 1.0F), {Size(667, 375), 0.5F}, {Size(3500, 1500), 2.0F}}) {
+  for (const auto& [size, scale] :
+       {std::pair(Size(1334, 1000), 1.0F), {Size(667, 375), 0.5F}, {Size(3500, 1500), 2.0F}}) {
     Window::Get().Resize(size);
     Frames();
     const Vec2 pivot = Vec2(size) - Vec2(10, 20) * scale;
@@ -75,7 +76,9 @@ TEST_F(UiLayout, ASignInTheWorldShrinksWithDistanceAndIsGoneBehindTheCamera) {
   Show("{}");
   Instantiate(Document::Parse(R"({"Camera": {"fieldOfView": 90}})", "eye"), "Eye");
   const auto sign = Instantiate(Document::Parse(R"({
-    "position": [0, 0, 5], "scale": 0.01, "UiRect": {"size": 100}, "Canvas": {"space": "World"}})", "sign"), "Sign");
+    "position": [0, 0, 5], "scale": 0.01, "UiRect": {"size": 100}, "Canvas": {"space": "World"}})",
+                                                "sign"),
+                                "Sign");
   EXPECT_NEAR(Interface::ScreenRect(*sign).Extent().x, 75, 0.01);
   sign->SetPosition({0, 0, -5});
   EXPECT_FALSE(sign->Get<Canvas>()->RootSurface());

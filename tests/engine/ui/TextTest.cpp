@@ -31,7 +31,8 @@ TEST_F(UiText, LinesBreakByTheRulesOfEachScript) {
 }
 
 TEST_F(UiText, ShrinksBeforeItCutsAWordAndReportsWhatStillDoesNotFit) {
-  const auto text = Show(R"({"UiRect": {"size": [150, 90]}, "Text": {"text": "Боеприпасы", "size": 40, "wrap": true}})")->Get<Text>();
+  const auto text =
+      Show(R"({"UiRect": {"size": [150, 90]}, "Text": {"text": "Боеприпасы", "size": 40, "wrap": true}})")->Get<Text>();
   EXPECT_EQ(text->Block().lines.size(), 1U);
   EXPECT_TRUE(Interface::Get().TextFaults().empty());
   text->Set(std::string(200, 'm'));

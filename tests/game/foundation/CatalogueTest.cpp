@@ -27,9 +27,9 @@ TEST_F(Catalogues, EquippingSwapsAndNeverEmptiesOrDoublesASlot) {
     int slot;
     std::string after;
   } cases[] = {
-      {"A,", "B", 1, "B,A"},  {"A,", "B", 2, "A,B"},  {"A,B", "B", 1, "B,A"}, {"A,B", "A", 2, "B,A"},
-      {"A,B", "C", 2, "A,C"}, {"A,B", "C", 1, "C,B"}, {"A,", "A", 2, "A,"},   {"A,", "A", 1, "A,"},
-      {"A,B", "C", 3, "A,B"},
+      {"A,", "B", 1, "B,A"},  {"A,", "B", 2, "A,B"},  {"A,B", "B", 1, "B,A"},
+      {"A,B", "A", 2, "B,A"}, {"A,B", "C", 2, "A,C"}, {"A,B", "C", 1, "C,B"},
+      {"A,", "A", 2, "A,"},   {"A,", "A", 1, "A,"},   {"A,B", "C", 3, "A,B"},
   };
   PrepareSave([&] {
     for (const auto& [before, weapon, slot, after] : cases) {

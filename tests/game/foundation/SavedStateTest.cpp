@@ -89,7 +89,8 @@ TEST_F(SavedState, AnOfferWindowOpensAtFirstSightAndAPurchaseEndsItForAll) {
 
 TEST_F(SavedState, AnUnreadableDateCountsAsAbsent) {
   LaunchAt("2030-01-05T12:00:00");
-  for (const char* key : {"FistOpenTime", "WeaponPacksInitTime", "ReceiveTimeTest"}) Prefs::SetString(key, "5/1/30 noon");
+  for (const char* key : {"FistOpenTime", "WeaponPacksInitTime", "ReceiveTimeTest"})
+    Prefs::SetString(key, "5/1/30 noon");
   Prefs::SetInt("RecordTodayTest", 5);
   UpdateCountDown claims("Test", {3});
   claims.Update();

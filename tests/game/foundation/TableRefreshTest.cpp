@@ -32,7 +32,8 @@ struct TableRefresh : GameTest {
     listener.join();
   }
 
-  void Publish(int version, int health, const std::function<void()>& damage = [] {}) {
+  void Publish(
+      int version, int health, const std::function<void()>& damage = [] {}) {
     const std::scoped_lock lock(mutex);
     for (const std::string& table : ListAssets("DataAssets", ".json")) {
       files[table + ".json"] = ReadAsset("DataAssets/" + table + ".json");

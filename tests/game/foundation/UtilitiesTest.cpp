@@ -20,7 +20,8 @@ class UtilitiesTest : public GameTest {
 };
 
 TEST_F(UtilitiesTest, AFilterLastsWhileItIsEnabledAndASavedObjectGoesWhenHidden) {
-  Open(R"({"children": {"Eye": {"Camera": {}, "CustomPostProcessing": {"material": {"vignette": 0.5}}, "SaveMe": {}}}})");
+  Open(
+      R"({"children": {"Eye": {"Camera": {}, "CustomPostProcessing": {"material": {"vignette": 0.5}}, "SaveMe": {}}}})");
   EXPECT_EQ(The<Camera>().screenMaterial.value().vignette, 0.5F);
   The<CustomPostProcessing>().SetEnabled(false);
   EXPECT_FALSE(The<Camera>().screenMaterial);
@@ -30,7 +31,8 @@ TEST_F(UtilitiesTest, AFilterLastsWhileItIsEnabledAndASavedObjectGoesWhenHidden)
 }
 
 TEST_F(UtilitiesTest, TheNoticeLetsFrozenTimeRunAgain) {
-  Open(R"({"children": {"Mover": {"Test": {}, "rotation": [0, 90, 0]}, "Screen": {"Canvas": {"space": "Screen"}, "children": {
+  Open(
+      R"({"children": {"Mover": {"Test": {}, "rotation": [0, 90, 0]}, "Screen": {"Canvas": {"space": "Screen"}, "children": {
     "Notice": {"ChangeModelPanel": {"EnterBtn": "Enter"}, "children": {"Enter": {"template": "Kit/Button"}}}}}}})");
   Time::Get().scale = 0;
   Send(KeyEvent{Keyboard::W, true});

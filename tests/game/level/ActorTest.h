@@ -31,7 +31,8 @@ class ActorTest : public GameTest {
 
   static Ref<Zombie> Add(const std::string& id, Vec3 position, MoveType pace = MoveType::HightRun,
                          StartMotionType entrance = StartMotionType::Stand) {
-    return Zombies().Spawn({.ZombiePosition = position, .ZombieAngle = {0, 180, 0}, .ZombieID = id}, pace, entrance, false);
+    return Zombies().Spawn({.ZombiePosition = position, .ZombieAngle = {0, 180, 0}, .ZombieID = id}, pace, entrance,
+                           false);
   }
 
   Ref<Zombie> AddStarted(const std::string& id, Vec3 position, MoveType pace = MoveType::HightRun) {

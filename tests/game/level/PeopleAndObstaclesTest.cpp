@@ -11,8 +11,12 @@ using PeopleTest = ActorTest;
 using ObstaclesTest = ActorTest;
 
 TEST_F(PeopleTest, ACivilianWalksItsRouteAndWaitsOutAnAttack) {
-  Level().NPCInfos.NPCInfo = {{.NPCPointInfos = {{.DelayTime = 9, .MovePosition = Ahead(12, 1)}, {.MovePosition = Ahead(8, -1)}},
-                               .NPCPosition = Ahead(18), .NPCID = "Civilian2", .IsRun = true, .IsPant = true}};
+  Level().NPCInfos.NPCInfo = {
+      {.NPCPointInfos = {{.DelayTime = 9, .MovePosition = Ahead(12, 1)}, {.MovePosition = Ahead(8, -1)}},
+       .NPCPosition = Ahead(18),
+       .NPCID = "Civilian2",
+       .IsRun = true,
+       .IsPant = true}};
   Play();
   NPC& civilian = The<NPC>();
   const Ref<Zombie> zombie = Add("10001", Ahead(19));
@@ -107,11 +111,13 @@ TEST_F(ObstaclesTest, BarrelsGoOffInAChainAndOnceEach) {
   EXPECT_EQ(Run().ExplosionDieCount.Get(), 2);
   EXPECT_FALSE(beyond->Die);
   EXPECT_TRUE(barrels[2]->IsActive());
-  EXPECT_EQ(std::ranges::count_if(World::Get().Top().Children(), [](const auto& root) { return root->name == "Debris"; }), 2);
+  EXPECT_EQ(
+      std::ranges::count_if(World::Get().Top().Children(), [](const auto& root) { return root->name == "Debris"; }), 2);
   RunFor(4);
   Picture("barrels_after");
   Play();
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_LT(Distance(Zombies().barrelList[i]->Position(), Level().ExplosionBarrelPosition[i]), 0.3F);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_LT(Distance(Zombies().barrelList[i]->Position(), Level().ExplosionBarrelPosition[i]), 0.3F);
 }
 
 TEST_F(ObstaclesTest, ABloaterBurstsWhenShotButNotWhenBlownUp) {

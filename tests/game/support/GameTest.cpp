@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Ui.h"
 #include "game/level/GameMgr.h"
-#include "playtest/session/Saves.h"
 #include "game/menus/lobby/StartUI.h"
 #include "game/menus/map/MenuUI.h"
 #include "game/menus/popups/PopupPanel.h"
+#include "playtest/session/Saves.h"
 
 namespace game {
 namespace {

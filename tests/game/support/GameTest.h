@@ -17,7 +17,8 @@ class GameTest : public AppTest {
   // Runs `write` on the save, with the tables loaded and a first run's keys in place, and no scene.
   void PrepareSave(const std::function<void()>& write);
   // A save that has completed so many levels with three stars, and has seen every tutorial, card and pop-up.
-  void PrepareVeteran(int completedLevels, const std::function<void()>& write = [] {});
+  void PrepareVeteran(
+      int completedLevels, const std::function<void()>& write = [] {});
   // Opens the main scene: the lobby, or level 1 on an empty save.
   void LaunchGame();
   // Goes straight into a level, and on to the end of its intro. Launches the game if need be.

@@ -41,7 +41,8 @@ Color Pool(Vec2 point, int variant) {
     const Vec2 middle = Vec2(Normalized({Vec2(dice.OnSphere()), 0})) * reach;
     distance = Melt(distance, glm::distance(point, middle) - (0.92F - reach) * 0.55F, 0.14F);
   }
-  const float gleam = Ramp(0.62F, 0.7F, Around(point, 1.6F, variant)) * Inside(std::abs(distance + 0.1F) - 0.018F, 0.02F);
+  const float gleam =
+      Ramp(0.62F, 0.7F, Around(point, 1.6F, variant)) * Inside(std::abs(distance + 0.1F) - 0.018F, 0.02F);
   return Grey(Lerp(0.8F, 0.55F, Ramp(0, -0.2F, distance)) + gleam * 0.3F, Inside(distance, 0.02F));
 }
 

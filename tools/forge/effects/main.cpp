@@ -14,11 +14,13 @@ struct Sheet {
 };
 
 constexpr Sheet kSheets[] = {
-    {"Glow", Glow, 64},         {"Spark", Spark, 32},           {"Twinkle", Twinkle, 64},   {"Ring", Ring, 256},
-    {"Bolt", Bolt, 128, 4},     {"Beam", Beam, 16},             {"Dash", Dash, 32},         {"Chevron", Chevron, 64},
-    {"Cry", Cry, 128},          {"Smoke", Smoke, 128, 4},       {"Flame", Flame, 128, 4},   {"Blast", Blast, 128, 4},
-    {"Jet", Jet, 64, 4},        {"Fireball", Fireball, 128, 4}, {"Drop", Drop, 32},         {"Splash", Splash, 128, 4},
-    {"Pool", Pool, 128, 4},     {"Chip", Chip, 32, 4},          {"Hole", Hole, 64, 4},      {"Scorch", Scorch, 128},
+    {"Glow", Glow, 64},         {"Spark", Spark, 32},           {"Twinkle", Twinkle, 64},
+    {"Ring", Ring, 256},        {"Bolt", Bolt, 128, 4},         {"Beam", Beam, 16},
+    {"Dash", Dash, 32},         {"Chevron", Chevron, 64},       {"Cry", Cry, 128},
+    {"Smoke", Smoke, 128, 4},   {"Flame", Flame, 128, 4},       {"Blast", Blast, 128, 4},
+    {"Jet", Jet, 64, 4},        {"Fireball", Fireball, 128, 4}, {"Drop", Drop, 32},
+    {"Splash", Splash, 128, 4}, {"Pool", Pool, 128, 4},         {"Chip", Chip, 32, 4},
+    {"Hole", Hole, 64, 4},      {"Scorch", Scorch, 128},
 };
 
 Image Paint(const Sheet& sheet) {
@@ -29,7 +31,8 @@ Image Paint(const Sheet& sheet) {
 }
 
 void PaintAll(const Path& folder) {
-  for (const Sheet& sheet : kSheets) WritePng(folder / fmt::format("Textures/Effects/{}.png", sheet.name), Paint(sheet));
+  for (const Sheet& sheet : kSheets)
+    WritePng(folder / fmt::format("Textures/Effects/{}.png", sheet.name), Paint(sheet));
 }
 
 }  // namespace

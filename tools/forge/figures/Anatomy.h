@@ -27,7 +27,8 @@ inline constexpr Physique kWoman{.chest = 0.86F,
                                  .legs = 0.84F,
                                  .hands = 0.98F,
                                  .head = 1.08F,
-                                 .jaw = 0.86F, .face = 0.86F,
+                                 .jaw = 0.86F,
+                                 .face = 0.86F,
                                  .bust = 0.04F};
 
 Form TrunkForm(const Physique& physique, Detail detail);

@@ -35,7 +35,8 @@ Mesh Digits(const HandLook& look, Detail detail) {
   if (detail == Detail::Far) {
     const Vec3 tip(0.035F, kKnuckles + 0.075F + look.claws, 0);
     return LoftY({{kUp * (kKnuckles - 0.01F), {0.02F, 0.045F}}, {tip, {0.004F, 0.035F}}}, 4, {false, false})
-.Paint([&](const Vertex& v) { return v.position.y < kKnuckles ? look.palm : look.fingers; }).Bind(RightFingers);
+        .Paint([&](const Vertex& v) { return v.position.y < kKnuckles ? look.palm : look.fingers; })
+        .Bind(RightFingers);
   }
   const std::vector<Vec3> thumb{{0.006F, 0.018F, 0.022F}, {0.02F, 0.052F, 0.056F}, {0.03F, 0.098F, 0.066F}};
   Mesh digits = Tube(thumb, {0.021F, 0.0145F, look.claws > 0 ? 0 : 0.0105F}, detail == Detail::Hero ? 6 : 3)

@@ -18,8 +18,8 @@ void AddFace(Figure& figure, const FaceLook& look);
 struct SnarlLook {
   Color eyes = Hex(0xffe86a);
   float gape = 1, mouthWidth = 1;
-float sneer = 0;  // how much higher the right corner of the mouth is
-float glare = 1;  // the slant of the eyes; below 0 they look mournful
+  float sneer = 0;  // how much higher the right corner of the mouth is
+  float glare = 1;  // the slant of the eyes; below 0 they look mournful
   bool oneEyed = false;
 };
 // A zombie's head, and the stump that shows once it is gone.

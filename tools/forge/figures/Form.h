@@ -23,7 +23,6 @@ Cut Spot(Vec2 centre, Vec2 radii, float slant = 0);
 // Tears the `from` and `to` edges by up to so much.
 Cut Ragged(const Cut& cut, float fromDepth, float toDepth, float stepDegrees = 30);
 
-
 struct Slice {
   float at;                  // along the form
   float width, front, back;  // from its axis

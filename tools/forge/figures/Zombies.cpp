@@ -33,12 +33,11 @@ Physique ZombieWoman() {
   return physique;
 }
 
-
-
 void Clerk(Figure& f) {
   const Color shirt = Hex(0xdcdcd0), trousers = Hex(0x454a5c);
-AddSnarl(f, {.sneer = 0.006F});
-  f.head += Hair(f, Hex(0x3a3030), 0.012F, 1.755F) + f.Trim(Lock(f, Hex(0x3a3030), {20, 1.78F}, {-0.05F, -0.06F, 0.03F}, 0.034F));
+  AddSnarl(f, {.sneer = 0.006F});
+  f.head += Hair(f, Hex(0x3a3030), 0.012F, 1.755F) +
+            f.Trim(Lock(f, Hex(0x3a3030), {20, 1.78F}, {-0.05F, -0.06F, 0.03F}, 0.034F));
   f.body += Top(f, {shirt, 0.98F, 0.06F}) + Collar(f, shirt, 0.03F, 0.012F) + Tie(f, Hex(0xc82830)) +
             Stain(f.trunk, {42, 1.22F}, {24, 0.08F});
   f.body += Sleeve(f, {shirt, 0.42F, 0.06F}) + Sleeve(f, {shirt, 0.1F, 0.06F}).FlipX() + Claws(f) +
@@ -53,15 +52,15 @@ void Housewife(Figure& f) {
   f.head += LongHair(f, Hex(0x2c2430));
   f.body += Top(f, {dress, 1.02F}, 1.38F) + Skirt(f, {dress, 0.62F, 0.09F}) +
             f.trunk.Cover(Band(1.03F, 1.08F), Hex(0x7a3a28), 0.014F);
-  f.body += f.skirt.Cover(Band(0.66F, 0.7F), Hex(0xe8e0d0), 0.012F) + Stain(f.trunk, {-34, 1.2F}, {24, 0.06F}) + Sleeve(f, {dress, 0.07F, 0.04F}) +
-            BareArm(f).FlipX() + Claws(f, 0.03F);
+  f.body += f.skirt.Cover(Band(0.66F, 0.7F), Hex(0xe8e0d0), 0.012F) + Stain(f.trunk, {-34, 1.2F}, {24, 0.06F}) +
+            Sleeve(f, {dress, 0.07F, 0.04F}) + BareArm(f).FlipX() + Claws(f, 0.03F);
   f.body += f.leg.Cover(Band(kStart, 0.82F), f.skin).Mirror() + f.Trim(Stain(f.leg, {10, 0.42F}, {50, 0.06F}, 0.003F)) +
             Shoes(f, Hex(0x9a2830), kWebbing);
 }
 
 void Skater(Figure& f) {
   const Color hoodie = Hex(0x7c4aa8), shorts = Hex(0x4a6888);
-AddSnarl(f, {.gape = 0.7F, .mouthWidth = 1.15F, .sneer = 0.008F});
+  AddSnarl(f, {.gape = 0.7F, .mouthWidth = 1.15F, .sneer = 0.008F});
   f.head += f.skull.Layer(BothSides({{0, 1.742F, kEnd}, {50, 1.715F, kEnd}, {72, 1.56F, kEnd}, {180, 1.56F, kEnd}}),
                           hoodie, 0.026F);
   f.body += Top(f, {hoodie, 0.96F, 0, 0.016F}, 1.5F) + Collar(f, Shade(hoodie, 0.8F), 0.04F, 0.04F) +
@@ -104,7 +103,7 @@ void Patient(Figure& f) {
 
 void Convict(Figure& f) {
   const Color overalls = Hex(0xe8702a);
-AddSnarl(f, {.gape = 0.65F, .mouthWidth = 1.25F, .glare = 1.5F});
+  AddSnarl(f, {.gape = 0.65F, .mouthWidth = 1.25F, .glare = 1.5F});
   f.head += Stain(f.skull, {30, 1.765F}, {36, 0.022F}, 0.003F);
   f.body += Top(f, {overalls, 1.02F}, 1.3F) + Collar(f, overalls, 0.03F, 0.016F) +
             f.trunk.Cover(Band(1.33F, 1.38F, -48, -22), kBone, 0.012F);

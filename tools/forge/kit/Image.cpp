@@ -61,13 +61,15 @@ Image ContactSheet(const std::vector<Image>& pictures, int columns) {
 std::string EncodePng(const Image& image) {
   std::vector<std::uint8_t> channels;
   for (const Color pixel : image.pixels) {
-    for (const float value : {pixel.r, pixel.g, pixel.b, pixel.a}) channels.push_back(std::lround(Clamp01(value) * 255));
+    for (const float value : {pixel.r, pixel.g, pixel.b, pixel.a})
+      channels.push_back(std::lround(Clamp01(value) * 255));
   }
   std::string png;
   const auto append = [](void* to, void* bytes, int count) {
     static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
   };
-  if (!stbi_write_png_to_func(append, &png, image.size.x, image.size.y, 4, channels.data(), 0)) Fail("cannot encode a PNG");
+  if (!stbi_write_png_to_func(append, &png, image.size.x, image.size.y, 4, channels.data(), 0))
+    Fail("cannot encode a PNG");
   return png;
 }
 

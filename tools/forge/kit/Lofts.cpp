@@ -23,7 +23,9 @@ Vec3 AreaOf(const Ring& ring) {
 
 bool IsEar(const Ring& ring, std::size_t tip, Vec3 normal) {
   const Vec3 a = ring[(tip + ring.size() - 1) % ring.size()], b = ring[tip], c = ring[(tip + 1) % ring.size()];
-  const auto turn = [&](Vec3 from, Vec3 to, Vec3 point) { return glm::dot(glm::cross(to - from, point - from), normal); };
+  const auto turn = [&](Vec3 from, Vec3 to, Vec3 point) {
+    return glm::dot(glm::cross(to - from, point - from), normal);
+  };
   return turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](Vec3 p) {
            return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
          });
@@ -51,7 +53,8 @@ Mesh Wall(const std::vector<Ring>& rings, bool closed) {
       const std::uint32_t here = wall.vertices.size(), below = here - columns;
       const Vec2 uv = Vec2(column, row) / Vec2(columns - 1, rings.size() - 1);
       wall.vertices.push_back({.position = rings[row][column % points], .uv = uv});
-      if (row > 0 && column > 0) wall.indices.insert(wall.indices.end(), {below - 1, below, here, below - 1, here, here - 1});
+      if (row > 0 && column > 0)
+        wall.indices.insert(wall.indices.end(), {below - 1, below, here, below - 1, here, here - 1});
     }
   }
   return wall;
@@ -141,7 +144,8 @@ Mesh Extrude(const Outline& outline, float depth, float bevel) {
   if (bevel <= 0) return Skin({Level(outline, -half), Level(outline, half)}, crisp);
   bevel = std::min(bevel, half);
   const Outline face = Inset(outline, bevel);
-  return Skin({Level(face, -half), Level(outline, bevel - half), Level(outline, half - bevel), Level(face, half)}, crisp);
+  return Skin({Level(face, -half), Level(outline, bevel - half), Level(outline, half - bevel), Level(face, half)},
+              crisp);
 }
 
 Mesh ExtrudeSide(const Outline& outline, float width, float bevel) {

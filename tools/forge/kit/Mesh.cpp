@@ -177,7 +177,8 @@ Mesh& Mesh::PaintFaces(const Rule& rule) {
 Mesh& Mesh::Gradient(float bottom, float top) {
   const Bounds bounds = Measure();
   const float height = std::max(bounds.Extent().y, 1e-6F);
-  return Paint([&](const Vertex& v) { return Shade(v.color, Lerp(bottom, top, (v.position.y - bounds.min.y) / height)); });
+  return Paint(
+      [&](const Vertex& v) { return Shade(v.color, Lerp(bottom, top, (v.position.y - bounds.min.y) / height)); });
 }
 
 Mesh& Mesh::Glow(float glow) {

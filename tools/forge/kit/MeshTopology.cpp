@@ -1,6 +1,6 @@
-#include <meshoptimizer.h>
-
 #include "kit/Mesh.h"
+
+#include <meshoptimizer.h>
 
 namespace forge {
 namespace {
@@ -31,7 +31,8 @@ std::vector<Corner> CornersOf(const Mesh& mesh, const std::vector<unsigned>& pla
     const auto collapsed = [&](int i) { return places[index(i)] == places[index(i + 1)]; };
     const Vec3 area = glm::cross(edge(0), edge(1));
     if (collapsed(0) || collapsed(1) || collapsed(2) || Length(area) < 1e-12F) continue;
-    for (int i = 0; i < 3; ++i) corners.push_back({index(i), glm::normalize(area), Angle(edge(i), -edge(i + 2)) + 0.01F});
+    for (int i = 0; i < 3; ++i)
+      corners.push_back({index(i), glm::normalize(area), Angle(edge(i), -edge(i + 2)) + 0.01F});
   }
   return corners;
 }
@@ -96,8 +97,8 @@ Mesh Simplified(const Mesh& mesh, int triangles) {
   reduce([](auto... arguments) { return meshopt_simplify(arguments...); }, 0U);
   // Many loose pieces can stall the careful method.
   if (coarse.TriangleCount() > triangles * 3 / 2) {
- reduce([](auto... arguments) { return meshopt_simplifySloppy(arguments...); });
-}
+    reduce([](auto... arguments) { return meshopt_simplifySloppy(arguments...); });
+  }
   return coarse.Smooth(100);
 }
 

@@ -30,9 +30,11 @@ float Hidden(const Vertex& vertex, const Bvh& surroundings, const Occlusion& occ
   float hidden = 0;
   for (int i = 0; i < occlusion.rays; ++i) {
     const float spread = (float(i) + 0.5F) / float(occlusion.rays), angle = float(i) * kGoldenAngle;
-    const Vec3 way = toSurface * Vec3(Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread), std::sqrt(1 - spread));
+    const Vec3 way =
+        toSurface * Vec3(Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread), std::sqrt(1 - spread));
     const Ray ray{vertex.position + (vertex.normal + way) * lift, way};
-const auto hit = occlusion.frontsOnly ? surroundings.CastAtFronts(ray, occlusion.reach) : surroundings.Cast(ray, occlusion.reach);
+    const auto hit = occlusion.frontsOnly ? surroundings.CastAtFronts(ray, occlusion.reach)
+                                          : surroundings.Cast(ray, occlusion.reach);
     if (hit) hidden += 1 - Ramp(0.3F, 1, hit->distance / occlusion.reach);
   }
   return hidden / float(occlusion.rays);
@@ -53,7 +55,9 @@ Bvh::Bvh(const Mesh& mesh) {
 void Bvh::Divide(int cell, int depth) {
   const int first = cells[cell].first, count = cells[cell].count;
   const std::span own(triangles.begin() + first, count);
-  const auto middle = [](const Triangle& triangle) { return triangle.corner + (triangle.edge1 + triangle.edge2) / 3.0F; };
+  const auto middle = [](const Triangle& triangle) {
+    return triangle.corner + (triangle.edge1 + triangle.edge2) / 3.0F;
+  };
   Bounds middles;
   for (const Triangle& triangle : own) {
     for (const Vec3& edge : {kZero, triangle.edge1, triangle.edge2}) cells[cell].bounds.Include(triangle.corner + edge);
@@ -63,7 +67,8 @@ void Bvh::Divide(int cell, int depth) {
 
   const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return middles.Extent()[i]; });
   const float plane = middles.Centre()[axis];
-  int below = int(std::ranges::partition(own, [&](const auto& t) { return middle(t)[axis] < plane; }).begin() - own.begin());
+  int below =
+      int(std::ranges::partition(own, [&](const auto& t) { return middle(t)[axis] < plane; }).begin() - own.begin());
   if (below == 0 || below == count || depth > kDeepestMiddleSplit) below = count / 2;
 
   const int child = int(cells.size());

@@ -47,7 +47,7 @@ struct Occlusion {
   float strength = 0.6F;
   int rays = 32;
   Color shadow = Hex(0x1a1830);  // what the paint is multiplied towards
-  bool frontsOnly = false;  // keeps vertices light that are buried in another shape, as where a limb meets a trunk
+  bool frontsOnly = false;       // keeps vertices light that are buried in another shape, as where a limb meets a trunk
 };
 
 // Darkens the paint in creases and corners. Glowing vertices keep theirs.

@@ -65,7 +65,8 @@ class Studio {
     Vec3 bulge;
     for (int i = 0; i < 3; ++i) {
       const float share = i == 0 ? 1 - hit.shares.x - hit.shares.y : hit.shares[i - 1];
-      bulge += corner(i).normal * share * std::max(0.0F, glm::dot(corner(i).position - point.position, corner(i).normal));
+      bulge +=
+          corner(i).normal * share * std::max(0.0F, glm::dot(corner(i).position - point.position, corner(i).normal));
     }
     point.position += bulge + point.normal * (0.001F + hit.distance * 2e-4F);
     return point;

@@ -15,7 +15,8 @@ Mesh Box(Vec3 size, float bevel) {
     return points;
   };
   const float half = size.z / 2;
-  return Skin({ring(-half, bevel), ring(bevel - half, 0), ring(half - bevel, 0), ring(half, bevel)}, {.creaseDegrees = 0});
+  return Skin({ring(-half, bevel), ring(bevel - half, 0), ring(half - bevel, 0), ring(half, bevel)},
+              {.creaseDegrees = 0});
 }
 
 Mesh BoxBetween(Vec3 corner, Vec3 opposite, float bevel) {

@@ -27,8 +27,8 @@ void MakeObjects(const Path& folder) {
   WriteModels(folder / "Models/Props", HandProps());
   WriteModels(folder / "Models/Props", {HeavyGun()});
   WriteModels(folder / "Models/Objects", Barriers());
-  WriteModels(folder / "Models/Objects",
-              {Helicopter(), Barrel(), BarrelDebris(), DefendPoint(), Chest(), Key(), Coin(), Shell(), Bullet(), Stage()});
+  WriteModels(folder / "Models/Objects", {Helicopter(), Barrel(), BarrelDebris(), DefendPoint(), Chest(), Key(), Coin(),
+                                          Shell(), Bullet(), Stage()});
   WriteOffers(folder);
   WritePacks(folder);
 }

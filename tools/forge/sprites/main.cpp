@@ -54,8 +54,7 @@ void Rasterise(const fs::path& file, float density, const fs::path& png) {
   const RsvgRectangle area{0, 0, width, height};
   const int across = int(std::lround(width * density));
   const int down = int(std::lround(height * density));
-  const auto surface =
-      Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, across, down), cairo_surface_destroy);
+  const auto surface = Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, across, down), cairo_surface_destroy);
   const auto pen = Own(cairo_create(surface.get()), cairo_destroy);
   cairo_scale(pen.get(), across / width, down / height);  // fills the last row and column too
   if (!rsvg_handle_render_document(svg.get(), pen.get(), &area, &error)) Fail("{}: {}", file.string(), error->message);

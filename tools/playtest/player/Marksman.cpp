@@ -93,7 +93,8 @@ void Marksman::Shoot(bool onTarget) {
   const Player& player = *Player::Ins();
   const Object& trigger = MainUI::Ins()->FireBtn->Owner();
   const bool holdsProp = MainUI::Ins()->propUI->IsProp();
-  const bool automatic = player.GunType == GunType::HeavyMachineGun || (player.GunType == GunType::Rifle && !player.HoldsShotgun());
+  const bool automatic =
+      player.GunType == GunType::HeavyMachineGun || (player.GunType == GunType::Rifle && !player.HoldsShotgun());
   if (automatic && !holdsProp) {
     if (onTarget) nextTap = Time::Now() + kGlanceSeconds;
     if (onTarget) thumbs.Hold(trigger);
@@ -116,7 +117,9 @@ PropType Marksman::WantedProp(bool onTarget) const {
   constexpr float kBatReach = 3;
   constexpr float kSafeDistance = 9;
   if (!Player::Ins()->ArmsAreFree() || !MainUI::Ins()->FireBtn->IsActive()) return PropType::None;
-  const auto within = [](float metres) { return ZombieMgr::Ins()->HasInRangeZombie(Player::Ins()->Position(), metres); };
+  const auto within = [](float metres) {
+    return ZombieMgr::Ins()->HasInRangeZombie(Player::Ins()->Position(), metres);
+  };
   const IGameModel& health = VarnholtGame::Game();
   const std::pair<PropType, bool> reasons[] = {
       {PropType::BaseballBat, within(kBatReach)},

@@ -9,7 +9,8 @@ void SetAttributes(GLsizei stride, std::initializer_list<Attribute> attributes) 
   GLuint location = 0;
   for (const auto& [components, type, offset] : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, components, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location++, components, type, type != GL_FLOAT, stride,
+                          reinterpret_cast<const void*>(offset));
   }
   while (location < kMostAttributes) glDisableVertexAttribArray(location++);
 }
@@ -48,7 +49,8 @@ Target::Target(Size size, GLuint color, GLuint depth) : size(size) {
   Use();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Fail("cannot draw into {} x {} pixels", size.x, size.y);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Fail("cannot draw into {} x {} pixels", size.x, size.y);
 }
 
 void Target::StretchToScreen(Size screen) const {

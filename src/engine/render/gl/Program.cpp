@@ -1,7 +1,7 @@
 #include "engine/render/gl/Program.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
 namespace engine::gl {
@@ -9,7 +9,8 @@ namespace {
 
 std::string Source(const std::string& file) { return ReadAsset("Shaders/" + file); }
 
-void Check(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) log, const std::string& file) {
+void Check(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) log,
+           const std::string& file) {
   GLint good = GL_FALSE;
   query(object, status, &good);
   if (good == GL_TRUE) return;
@@ -20,7 +21,8 @@ void Check(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype
 
 }  // namespace
 
-Program::Program(const std::string& vertexName, const std::string& fragmentName, std::initializer_list<std::string_view> defines) {
+Program::Program(const std::string& vertexName, const std::string& fragmentName,
+                 std::initializer_list<std::string_view> defines) {
   std::string preamble = "#version 300 es\n";
   for (const auto word : defines) preamble += fmt::format("#define {}\n", word);
   preamble += Source("Common.glsl") + "#line 1\n";

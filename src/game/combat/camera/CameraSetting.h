@@ -135,7 +135,7 @@ class CameraSetting final : public Singleton<CameraSetting> {
   float ZoomMoveSpeed = 0.2F;
   Angles wanted{0, 90};
   float rollAngle = 0;
-  std::int64_t lookFrame = -1;  // the last one whose input has been taken
+  std::int64_t lookFrame = -1;    // the last one whose input has been taken
   std::int64_t smoothFrame = -1;  // the last one in which a scope has caught up a little
 
   float nearPlane = 0;  // the camera's own, outside the failure move

@@ -1,5 +1,6 @@
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+
+#include "engine/core/Time.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/camera/CameraView.h"
 #include "game/combat/player/Player.h"

@@ -1,7 +1,8 @@
+#include "engine/render/Camera.h"
+
 #include <optional>
 
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/camera/CameraView.h"
 #include "game/level/GameMgr.h"

@@ -1,4 +1,5 @@
 #include "game/combat/camera/CameraSetting.h"
+
 #include "game/foundation/Config.h"
 #include "game/foundation/state/PlayerPrefsData.h"
 #include "game/foundation/tables/Tables.h"

@@ -1,7 +1,8 @@
+#include "engine/render/Camera.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/camera/CameraView.h"
 #include "game/combat/player/Player.h"

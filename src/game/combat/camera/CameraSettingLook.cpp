@@ -1,9 +1,10 @@
+#include "game/combat/camera/CameraSetting.h"
+
 #include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/combat/camera/CameraSetting.h"
 #include "game/combat/camera/CameraView.h"
 #include "game/combat/player/Player.h"
 #include "game/hud/MainUI.h"

@@ -1,6 +1,7 @@
+#include "game/combat/camera/CameraSetting.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "game/combat/camera/CameraSetting.h"
 #include "game/foundation/media/AudioMgr.h"
 #include "game/foundation/state/SettingInfo.h"
 

@@ -1,7 +1,8 @@
+#include "game/combat/camera/CameraSetting.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/combat/camera/CameraSetting.h"
 #include "game/combat/guns/BulletMgr.h"
 #include "game/combat/player/Player.h"
 #include "game/foundation/tables/Tables.h"
@@ -9,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr float kWidestRoll = 0.8F;  // degrees
+constexpr float kWidestRoll = 0.8F;    // degrees
 constexpr float kRollOutShare = 0.3F;  // of the time between two shots
 
 constexpr float kKickPitch = -0.1F;

@@ -49,7 +49,7 @@ class CameraView final : public Component {
   Ref<DepthOfField> depthOfField;
   GunType gunType{};
   float normalFovValue = 40;  // degrees, outside the sight
-  float zoomSpeed = 3;  // scope openings a second
+  float zoomSpeed = 3;        // scope openings a second
   SequenceHandle zoomIn;
   SequenceHandle zoomOut;
   SequenceHandle propZoom;

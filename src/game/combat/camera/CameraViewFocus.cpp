@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/camera/CameraView.h"
 #include "game/combat/player/Player.h"

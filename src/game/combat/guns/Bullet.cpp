@@ -42,7 +42,8 @@ void Bullet::Init(std::string pool, Vec3 position, GunType kind, Ref<Object> fir
 }
 
 Vec3 Bullet::AimPoint(Ref<Object> firePoint) const {
-  if (Name().find("Armament") != std::string::npos) return Player::Ins()->Position() + kUp * Random().Range(0.0F, kHighestIncomingShot);
+  if (Name().find("Armament") != std::string::npos)
+    return Player::Ins()->Position() + kUp * Random().Range(0.0F, kHighestIncomingShot);
   if (!firePoint) return GameMgr::GetRayPoint();
   const RayHit hit = GameMgr::GetRayHit(*firePoint);
   return hit ? hit.point : firePoint->Position() + firePoint->Forward() * kLongestFlight;
@@ -81,6 +82,8 @@ void Bullet::OnDisable() {
   tr->Clear();
 }
 
-void MachineGun_Bullet::Update() { Owner().SetPosition(Position() + Owner().Forward() * kMachineGunSpeed * Time::Delta()); }
+void MachineGun_Bullet::Update() {
+  Owner().SetPosition(Position() + Owner().Forward() * kMachineGunSpeed * Time::Delta());
+}
 
 }  // namespace game

@@ -22,8 +22,8 @@ namespace {
 
 constexpr Vec3 kShellScale{0.2F};
 constexpr float kBarrelFuseSeconds = 0.2F;
-constexpr int kKillsEverything = 0;    // as an explosion's damage
-constexpr float kMetalImpulse = 500;   // N s
+constexpr int kKillsEverything = 0;   // as an explosion's damage
+constexpr float kMetalImpulse = 500;  // N s
 constexpr float kKickSpentAt = 0.5F;  // of the fire animation
 
 bool HoldsAutomaticRifle() {

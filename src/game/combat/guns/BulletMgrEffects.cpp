@@ -1,8 +1,9 @@
+#include "game/combat/guns/Bullet.h"
+
 #include "engine/core/Random.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "game/combat/camera/CameraSetting.h"
-#include "game/combat/guns/Bullet.h"
 #include "game/combat/guns/BulletMgr.h"
 #include "game/combat/player/Player.h"
 #include "game/foundation/media/AudioMgr.h"
@@ -29,9 +30,10 @@ constexpr float kShellFallSeconds = 1;
 constexpr int kShellSounds = 5;
 
 // The shotgun and the mounted guns play their own.
-constexpr std::pair<GunName, const char*> kShotSounds[] = {
-    {GunName::MP5, "手枪1"},    {GunName::M416, "冲锋枪2"},       {GunName::AK47, "冲锋枪2"}, {GunName::AK47_Gold, "冲锋枪2"},
-    {GunName::KAR98K, "狙击1"}, {GunName::DragunovSVD, "狙击1"}, {GunName::M24, "狙击2"}};
+constexpr std::pair<GunName, const char*> kShotSounds[] = {{GunName::MP5, "手枪1"},    {GunName::M416, "冲锋枪2"},
+                                                           {GunName::AK47, "冲锋枪2"}, {GunName::AK47_Gold, "冲锋枪2"},
+                                                           {GunName::KAR98K, "狙击1"}, {GunName::DragunovSVD, "狙击1"},
+                                                           {GunName::M24, "狙击2"}};
 
 float AnyYaw() { return float(Random().Range(0, 360)); }
 
@@ -58,7 +60,8 @@ void BulletMgr::PlayShot() {
   for (const auto& [gun, sound] : kShotSounds) {
     if (player.GunType != GunType::HeavyMachineGun && IdOf(gun) == player.arsenalInfo.id) PlaySound(sound);
   }
-  Run(AudioMgr::Ins()->DelayOnPlay(fmt::format("casing-sound-{}", 1 + Random().Range(0, kShellSounds)), kShellFallSeconds));
+  Run(AudioMgr::Ins()->DelayOnPlay(fmt::format("casing-sound-{}", 1 + Random().Range(0, kShellSounds)),
+                                   kShellFallSeconds));
   if (SettingInfo::Current().HasVicration) Vibrate(player.GunType);
 }
 

@@ -1,7 +1,8 @@
+#include "game/combat/guns/BulletMgr.h"
+
 #include "engine/anim/Solvers.h"
 #include "engine/nav/NavAgent.h"
 #include "game/combat/camera/CameraSetting.h"
-#include "game/combat/guns/BulletMgr.h"
 #include "game/combat/guns/BulletTime.h"
 #include "game/combat/player/Player.h"
 #include "game/foundation/pools/PoolManager.h"
@@ -30,7 +31,8 @@ bool BulletMgr::EarnsKillCamera(const ZombieEvent& relay, int damage, Vec3 point
   if (player.GunType != GunType::Sniper || !player.arsenalInfo.IsSingleShot()) return false;
   if (relay.part != PlayerPart::Head || model.KillZombieCount + kLastZombies < model.MaxZombie) return false;
   const Ref<Zombie> zombie = relay.Owner().FindUpwards<Zombie>();
-  return zombie && IsKilledOutright(*zombie, damage) && Distance(point, CameraSetting::Ins()->Position()) >= kShortestShot;
+  return zombie && IsKilledOutright(*zombie, damage) &&
+         Distance(point, CameraSetting::Ins()->Position()) >= kShortestShot;
 }
 
 void BulletMgr::StartKillCamera(Ref<ZombieEvent> relay, int damage, Vec3 point) {

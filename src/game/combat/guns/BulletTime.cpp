@@ -31,7 +31,8 @@ void ShowPlayerView(bool show) {
 REGISTER_COMPONENT(BulletTime);
 
 void BulletTime::Describe(Fields& fields) {
-  fields.Required("Bullet", Bullet).Required("Cam", Cam)("Angle", Angle)("toTargetTime", toTargetTime)("rotAngle", rotAngle);
+  fields.Required("Bullet", Bullet)
+      .Required("Cam", Cam)("Angle", Angle)("toTargetTime", toTargetTime)("rotAngle", rotAngle);
 }
 
 void BulletTime::Start() {

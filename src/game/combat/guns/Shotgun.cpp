@@ -1,8 +1,8 @@
 #include "game/combat/guns/Shotgun.h"
 
+#include "engine/anim/Solvers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Solvers.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/guns/BulletMgr.h"

@@ -13,7 +13,7 @@ constexpr float kUpwards = 1.1F;
 constexpr float kScatter = 0.35F;
 
 constexpr Vec3 kGravity{0, -9.81F, 0};
-constexpr float kBounce = 0.35F;       // the share of its speed that it keeps
+constexpr float kBounce = 0.35F;      // the share of its speed that it keeps
 constexpr float kSpinPerMetre = 600;  // degrees
 constexpr float kRadius = 0.01F;
 

@@ -40,7 +40,9 @@ void PlayerMotionControl::Describe(Fields& fields) {
   fields("shotgunAnimatorController", shotgunAnimatorController);
 }
 
-void PlayerMotionControl::Start() { Get<PlayerMoveControl>()->EndMoveAction.Connect(this, &PlayerMotionControl::EndMoveEvent); }
+void PlayerMotionControl::Start() {
+  Get<PlayerMoveControl>()->EndMoveAction.Connect(this, &PlayerMotionControl::EndMoveEvent);
+}
 
 void PlayerMotionControl::InitLevel() {
   StopSequences();
@@ -58,7 +60,8 @@ void PlayerMotionControl::OnClipEvent(std::string_view name) {
 }
 
 ControllerPtr PlayerMotionControl::GetAnimatorController(GunType gt) const {
-  if (gt != GunType::Prop && Tables().arsenalAssets.GetCurUseName(gt) == GunName::BenelliM4) return shotgunAnimatorController;
+  if (gt != GunType::Prop && Tables().arsenalAssets.GetCurUseName(gt) == GunName::BenelliM4)
+    return shotgunAnimatorController;
   for (const RuntimeAnimatorControllerInfo& info : runtimeAnimatorControllerInfos) {
     if (info.gunType == gt) return info.runtimeAnimatorController;
   }
@@ -68,9 +71,12 @@ ControllerPtr PlayerMotionControl::GetAnimatorController(GunType gt) const {
 
 void PlayerMotionControl::BackEvent() {
   switch (Player::Ins()->playerMotionType) {
-    case PlayerMotionType::None: return OnPlay("stand", kSnapFade);
-    case PlayerMotionType::Reload: return OnPlay("reload", kQuickFade);
-    case PlayerMotionType::Pullbolt: return OnPlay("pullbolt", kFade);
+    case PlayerMotionType::None:
+      return OnPlay("stand", kSnapFade);
+    case PlayerMotionType::Reload:
+      return OnPlay("reload", kQuickFade);
+    case PlayerMotionType::Pullbolt:
+      return OnPlay("pullbolt", kFade);
   }
 }
 
@@ -97,7 +103,9 @@ void PlayerMotionControl::SetRunLayerWeight(float weightValue, bool isRun) {
   SetLegs(isRun ? 0 : weightValue, isRun ? weightValue : 0);
 }
 
-void PlayerMotionControl::SetMoveSpeed(float resultSpeed, bool run) { SetFloat("MoveSpeed", (run ? kRun : kWalk).At(resultSpeed)); }
+void PlayerMotionControl::SetMoveSpeed(float resultSpeed, bool run) {
+  SetFloat("MoveSpeed", (run ? kRun : kWalk).At(resultSpeed));
+}
 
 void PlayerMotionControl::ReloadWeight(bool startReload) {
   if (Get<PlayerMoveControl>()->CurIsMoving()) Run(BlendLegs(startReload));

@@ -1,5 +1,6 @@
-#include "game/combat/camera/CameraSetting.h"
 #include "game/combat/player/Player.h"
+
+#include "game/combat/camera/CameraSetting.h"
 #include "game/combat/player/PlayerMotionControl.h"
 #include "game/combat/player/PlayerMoveControl.h"
 #include "game/combat/props/Brandish.h"

@@ -95,7 +95,8 @@ void PlayerMoveControl::BlendGait(float distance, bool running) {
   } else {
     addLerp = first ? 1 : Clamp01(addLerp + kGaitBlendRate * Time::Delta());
   }
-  Get<PlayerMotionControl>()->SetRunLayerWeight(running ? addLerp : addLerp * PlayerMotionControl::kWalkWeight, running);
+  Get<PlayerMotionControl>()->SetRunLayerWeight(running ? addLerp : addLerp * PlayerMotionControl::kWalkWeight,
+                                                running);
 }
 
 void PlayerMoveControl::Arrive() {

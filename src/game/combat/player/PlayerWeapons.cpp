@@ -1,3 +1,5 @@
+#include "game/combat/player/Player.h"
+
 #include "engine/anim/Solvers.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,7 +9,6 @@
 #include "game/combat/guns/Rifle.h"
 #include "game/combat/guns/Shotgun.h"
 #include "game/combat/guns/Sniper.h"
-#include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerMotionControl.h"
 #include "game/combat/player/PlayerMoveControl.h"
 #include "game/combat/props/PropMgr.h"
@@ -45,7 +46,8 @@ void Player::InitWeapons() {
 
   const PlayerWeaponInfo* scattergun = FindRow(weaponDic, IdOf(GunName::BenelliM4));
   if (!scattergun) return;
-  for (int i = 0; i < kPellets; ++i) shotgunFirePointTrans[i] = NewObject(fmt::format("Fire{}", i + 1), scattergun->firePoint);
+  for (int i = 0; i < kPellets; ++i)
+    shotgunFirePointTrans[i] = NewObject(fmt::format("Fire{}", i + 1), scattergun->firePoint);
   shotgun->shellPoint = scattergun->shellPoint;
 }
 
@@ -94,7 +96,9 @@ void Player::MountHeavyGun() {
   if (heavyMechineGun) heavyMechineGun->Owner().Destroy();
   heavyMechineGun = nullptr;
   if (GunType != GunType::HeavyMachineGun) return;
-  heavyMechineGun = PoolManager::Ins()->Clone("Props", "HeavyMachineGun", Position(), Owner().Rotation(), Owner())->Get<HeavyMechineGun>();
+  heavyMechineGun = PoolManager::Ins()
+                        ->Clone("Props", "HeavyMachineGun", Position(), Owner().Rotation(), Owner())
+                        ->Get<HeavyMechineGun>();
   aimIK->pointer = heavyMechineGun->firePoint;
 }
 

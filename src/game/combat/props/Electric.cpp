@@ -16,7 +16,8 @@ REGISTER_COMPONENT(Electric);
 void Electric::Land(bool /*struck*/) {
   const Ref<Object> field = PoolManager::Ins()->Get("Props", "Electric_Fx");
   field->SetPosition(Position());
-  field->Get<Electric_Fx>()->LaunchElectric(Tables().propAssets.GetCurPropInfo(PropType::Electric).duration, kShockInterval);
+  field->Get<Electric_Fx>()->LaunchElectric(Tables().propAssets.GetCurPropInfo(PropType::Electric).duration,
+                                            kShockInterval);
   Owner().Destroy();
 }
 

@@ -40,7 +40,7 @@ class ThrownProp : public PropBase {
   const Kind kind;
   float maxParabolaHeight = 10;  // metres, reached by the longest throw
   Ref<LineRenderer> lineRenderer;
-  Ref<Object> trail;   // shown in flight
+  Ref<Object> trail;  // shown in flight
   float _parabolaHeight = 0;
   float _durationTime = 0;
   SequenceHandle flight;

@@ -1,6 +1,7 @@
+#include "game/foundation/catalogues/ArsenalAssets.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "game/foundation/catalogues/ArsenalAssets.h"
 #include "game/foundation/state/Global.h"
 #include "game/foundation/state/PlayerPrefsData.h"
 

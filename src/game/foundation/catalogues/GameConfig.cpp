@@ -31,12 +31,8 @@ void TimeArea::Describe(Fields& fields) {
 
 void PropWeight::Describe(Fields& fields) {
   constexpr std::pair<const char*, PropType> kKinds[] = {
-      {"gold", PropType::None},
-      {"rocket", PropType::Rocket},
-      {"grenade", PropType::Grenade},
-      {"electri", PropType::Electric},
-      {"baseballBat", PropType::BaseballBat},
-      {"painkiller", PropType::Painkiller},
+      {"gold", PropType::None},           {"rocket", PropType::Rocket},           {"grenade", PropType::Grenade},
+      {"electri", PropType::Electric},    {"baseballBat", PropType::BaseballBat}, {"painkiller", PropType::Painkiller},
       {"unlimited", PropType::Unlimited},
   };
   for (const auto& [name, prop] : kKinds) {
@@ -60,7 +56,8 @@ std::pair<int, int> GameConfig::GetMinute(float startTime, float endTime) {
 }
 
 RewardType GameConfig::GetRewardType(RewardPoint point, int level) const {
-  const std::array rules{&RewardType_multiply, &RewardType_fixed, &RewardType_upgrade, &RewardType_skin, &RewardType_key};
+  const std::array rules{&RewardType_multiply, &RewardType_fixed, &RewardType_upgrade, &RewardType_skin,
+                         &RewardType_key};
   if (std::size_t(point) >= rules.size()) return RewardType::Ads;
   const RewardProperty& rule = *rules[std::size_t(point)];
   for (const TimeAreaLevelAreaProperty& window : rule.timeLevelAreaProperties) {

@@ -1,7 +1,8 @@
+#include "game/foundation/catalogues/GameConfig.h"
+
 #include <cctype>
 
 #include "engine/core/Strings.h"
-#include "game/foundation/catalogues/GameConfig.h"
 
 namespace game {
 namespace {

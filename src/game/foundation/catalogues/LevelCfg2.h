@@ -37,7 +37,9 @@ struct ArmamentInfo {
 };
 
 struct NPCPointInfo {
-  void Describe(Fields& fields) { fields("PointIndex", PointIndex)("DelayTime", DelayTime)("MovePosition", MovePosition); }
+  void Describe(Fields& fields) {
+    fields("PointIndex", PointIndex)("DelayTime", DelayTime)("MovePosition", MovePosition);
+  }
 
   int PointIndex = 0;
   float DelayTime = 0;

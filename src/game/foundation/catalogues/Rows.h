@@ -34,14 +34,16 @@ const Row* FindTopRow(const RowsByLevel<Row>& index, const std::string& id) {
 
 // Rows are indexed as they are read, so that a duplicate is reported with its table before anything is saved.
 template <class Row>
-void IndexRows(const Fields& fields, std::string_view name, const std::vector<Row>& rows, RowsById<Row>& index, std::string Row::*id) {
+void IndexRows(const Fields& fields, std::string_view name, const std::vector<Row>& rows, RowsById<Row>& index,
+               std::string Row::*id) {
   for (const Row& row : rows) {
     if (!index.emplace(row.*id, row).second) fields.Check(false, fmt::format("{}: \"{}\" stands twice", name, row.*id));
   }
 }
 
 template <class Row>
-void ReadRows(Fields& fields, std::string_view name, std::vector<Row>& rows, RowsById<Row>& index, std::string Row::*id) {
+void ReadRows(Fields& fields, std::string_view name, std::vector<Row>& rows, RowsById<Row>& index,
+              std::string Row::*id) {
   IndexRows(fields.Required(name, rows), name, rows, index, id);
 }
 

@@ -26,7 +26,8 @@ void StoreInfo::Describe(Fields& fields) {
 }
 
 void StoreInfoDiamond::Describe(Fields& fields) {
-  StoreRow::Describe(fields("uiName", uiName)("propID", propID)("itemCount", itemCount)("price", price)("clamp", clamp));
+  StoreRow::Describe(
+      fields("uiName", uiName)("propID", propID)("itemCount", itemCount)("price", price)("clamp", clamp));
 }
 
 void StoreInfoFree::Describe(Fields& fields) {

@@ -90,7 +90,9 @@ struct StoreAssets {
 
   std::vector<StoreInfo> GetStoreInfo(int packsType) const;
   std::vector<StoreInfoDiamond> GetStoreInfo(const std::string& propId) const;
-  const StoreInfoPacks& GetStoreInfoPacks(const std::string& id) const { return Lookup(storeInfoPacksDict, id, "pack"); }
+  const StoreInfoPacks& GetStoreInfoPacks(const std::string& id) const {
+    return Lookup(storeInfoPacksDict, id, "pack");
+  }
   const StoreInfoPacks& GetStoreInfoPacks(PacksName pack) const { return GetStoreInfoPacks(IdOf(pack)); }
   std::map<std::string, std::string> GetPacksAllSkins(PacksName pack) const;  // gun → skin
 

@@ -45,7 +45,9 @@ class ZombieCharacterAssets {
 
   const ZombieCharacter* GetZombieCharacter(const std::string& id) const { return FindRow(zombieCharacterDic, id); }
   // Throws for an unknown identifier.
-  const ZombieCharacter& Row(const std::string& id) const { return Lookup(zombieCharacterDic, id, "ZombieCharacters row"); }
+  const ZombieCharacter& Row(const std::string& id) const {
+    return Lookup(zombieCharacterDic, id, "ZombieCharacters row");
+  }
   std::vector<std::string> GetNormalZombieID() const;
 
   std::vector<ZombieCharacter> zombieCharacters;

@@ -34,7 +34,8 @@ Ref<AudioSource> AudioMgr::Play(const std::string& name, std::vector<Ref<AudioSo
   const AudioClipPtr clip = GetAudioClip(name);
   if (!clip) return {};
   const auto idle = std::ranges::find_if(sources, [](const auto& source) { return !source->IsPlaying(); });
-  const auto source = idle != sources.end() ? *idle : sources.emplace_back(NewObject("Source", Owner())->Add<AudioSource>());
+  const auto source =
+      idle != sources.end() ? *idle : sources.emplace_back(NewObject("Source", Owner())->Add<AudioSource>());
   source->SetClip(clip);
   source->Play();
   return source;

@@ -9,7 +9,7 @@ namespace game {
 
 struct GameEvenet {
   static inline PerRun<Signal<>> ChangeWeaponAction;
-  static inline PerRun<Signal<int>> UpdateStarAction;           // with the total of stars
+  static inline PerRun<Signal<int>> UpdateStarAction;          // with the total of stars
   static inline PerRun<Signal<Ref<Object>>> EnemyAttackEvent;  // with the attacker
 };
 

@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 // What the server holds. The defend mode's table is always the built-in one.
-constexpr std::array jsonName{"GameConfig", "Level",    "Language", "Skin", "Arsenal", "Weather", "ZombieCharacters",
-                              "PropInfo",   "Role",     "Store"};
+constexpr std::array jsonName{"GameConfig",       "Level",    "Language", "Skin", "Arsenal", "Weather",
+                              "ZombieCharacters", "PropInfo", "Role",     "Store"};
 constexpr std::string_view kVersionKey = "JsonVersion";
 
 std::string FileOf(const std::string& table) { return table + ".json"; }
@@ -94,7 +94,8 @@ Sequence JsonUtil::DownloadTables(int version) {
 }
 
 void JsonUtil::LoadCache() {
-  const bool complete = std::ranges::all_of(jsonName, [](const char* table) { return DataFolder::Exists(FileOf(table)); });
+  const bool complete =
+      std::ranges::all_of(jsonName, [](const char* table) { return DataFolder::Exists(FileOf(table)); });
   const auto adopt = [] {
     TableTexts texts;
     for (const char* table : jsonName) texts[table] = DataFolder::Read(FileOf(table));

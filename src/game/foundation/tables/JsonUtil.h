@@ -15,7 +15,7 @@ class JsonUtil final : public Component {
   void Init(bool isloadLocalDate);
 
   static inline PerRun<game::LoadState> LoadState;
-  static inline PerRun<float> Progress;               // of the download, in percent
+  static inline PerRun<float> Progress;              // of the download, in percent
   static inline PerRun<Signal<bool>> CompleteEvent;  // true after a complete download
 
  private:

@@ -21,7 +21,8 @@ std::vector<Document> SheetsOf(const std::string& table, const TableTexts& repla
 
 TableSet ReadTables(const TableTexts& replacements) {
   TableSet tables;
-  const auto read = [&](const std::string& name, auto& table, const std::function<void()>& derive = [] {}) {
+  const auto read = [&](
+                        const std::string& name, auto& table, const std::function<void()>& derive = [] {}) {
     for (const Document& sheet : SheetsOf(name, replacements)) {
       Read(sheet.Root(), table);
       try {

@@ -23,6 +23,8 @@ TableSet& Tables() {
 
 bool TablesLoaded() { return loaded->has_value(); }
 
-void AdoptTables(TableSet tables) { loaded->emplace(std::move(tables)).languageAssets.languageType = SystemLanguageType(); }
+void AdoptTables(TableSet tables) {
+  loaded->emplace(std::move(tables)).languageAssets.languageType = SystemLanguageType();
+}
 
 }  // namespace game

@@ -49,7 +49,8 @@ Sequence ExplosiveBarrelScript::Explode(float delayTime, int damage) {
   if (!debris.empty()) LeaveDebris();
   if (!blast.empty()) Instantiate(blast, Position(), kNoRotation);
   Vibrator::Play(Vibration::Warning);
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(Position(), explosionRadius, LayerMask::Except({"Player"}))) {
+  for (const Ref<Collider>& collider :
+       Physics::OverlapSphere(Position(), explosionRadius, LayerMask::Except({"Player"}))) {
     Shake(*collider);
   }
   ZombieMgr::Ins()->ExplosionDie(*this, damage);

@@ -46,7 +46,8 @@ void NPC::Describe(Fields& fields) {
 
 void NPC::GetEditorNpcInfo() {
   NPCInfo.NPCPointInfos.clear();
-  for (const Ref<NpcPoint>& point : Owner().FindAllInTree<NpcPoint>()) NPCInfo.NPCPointInfos.push_back(point->NPCPointInfo);
+  for (const Ref<NpcPoint>& point : Owner().FindAllInTree<NpcPoint>())
+    NPCInfo.NPCPointInfos.push_back(point->NPCPointInfo);
   NPCInfo.NPCPosition = Position();
   NPCInfo.NPCID = Name().substr(0, Name().find(' '));  // "Civilian1 (2)" is a copy of Civilian1
 }
@@ -96,7 +97,8 @@ void NPC::Walk() {
 
 // A point beside the mesh counts as reached at the end of the path.
 bool NPC::HasArrived() const {
-  return Length(Flat(route.targetPoint - Position())) < kArrivalDistance || nav->RemainingDistance() < kArrivalDistance / 2;
+  return Length(Flat(route.targetPoint - Position())) < kArrivalDistance ||
+         nav->RemainingDistance() < kArrivalDistance / 2;
 }
 
 void NPC::CatchBreath() {

@@ -1,3 +1,5 @@
+#include "game/level/people/NPC.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/Solvers.h"
 #include "engine/audio/AudioSource.h"
@@ -8,7 +10,6 @@
 #include "game/combat/player/Player.h"
 #include "game/foundation/pools/PoolManager.h"
 #include "game/foundation/state/SettingInfo.h"
-#include "game/level/people/NPC.h"
 #include "game/level/zombies/EnemyKit.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieMgr.h"

@@ -15,7 +15,8 @@ namespace {
 std::vector<MoveType> MoveTypeBag(const std::vector<int>& weights) {
   std::vector<MoveType> bag;
   if (weights.size() > std::size_t(MoveType::HightRun)) {
-    for (int type = int(MoveType::HightRun); type >= 0; --type) bag.insert(bag.end(), std::max(weights[type], 0), MoveType(type));
+    for (int type = int(MoveType::HightRun); type >= 0; --type)
+      bag.insert(bag.end(), std::max(weights[type], 0), MoveType(type));
   }
   if (bag.empty()) bag.push_back(MoveType::LowWalk);
   return bag;

@@ -82,7 +82,9 @@ void Legs::Leap(Vec3 target, float upSpeed) {
 
 bool Legs::IsFalling() const { return airborne && body->Velocity().y < 0; }
 
-bool Legs::HasLanded() const { return airborne && (body->Velocity().y == 0 || Time::Now() > takeOffTime + kLongestFlight); }
+bool Legs::HasLanded() const {
+  return airborne && (body->Velocity().y == 0 || Time::Now() > takeOffTime + kLongestFlight);
+}
 
 void Legs::Land(Vec3 target) {
   airborne = false;

@@ -64,7 +64,8 @@ void Zombie::OnCreate() {
   _electricShockIndex = Random().Range(1, 3);
   ZE = Owner().FindAllInTree<ZombieEvent>();
   for (const Ref<ZombieEvent>& relay : ZE) {
-    relay->HitEvent.Connect(this, [this](PlayerPart part, int damage, bool hasFlyNum) { OnHit(part, damage, hasFlyNum); });
+    relay->HitEvent.Connect(this,
+                            [this](PlayerPart part, int damage, bool hasFlyNum) { OnHit(part, damage, hasFlyNum); });
     relay->Hit_Electric_Event.Connect(this, &Zombie::OnHit_Electric);
   }
 }
@@ -108,7 +109,8 @@ void Zombie::ChooseTarget() {
 
 void Zombie::AimAtTarget() {
   stopDistance = _ZombieType == ZombieType::ToPlayer ? zombieCharacter->StopDistance : kStopDistance;
-  resultTarget = _ZombieType == ZombieType::ToNPC ? npc->GetNpcPosition() : ZombieMgr::Ins()->GetResultPosition(_ZombieType);
+  resultTarget =
+      _ZombieType == ZombieType::ToNPC ? npc->GetNpcPosition() : ZombieMgr::Ins()->GetResultPosition(_ZombieType);
 }
 
 void Zombie::TakeWaitingPose() {

@@ -82,9 +82,9 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
 
   std::string neckBloodEffect;
   std::string bloodPoolEffect;
-  std::vector<Ref<Zombie>> bodies;     // living and dead
+  std::vector<Ref<Zombie>> bodies;        // living and dead
   std::vector<Ref<Object>> levelObjects;  // all that is destroyed with the level
-  float outTime = 0;                   // seconds without an enemy on the screen
+  float outTime = 0;                      // seconds without an enemy on the screen
 };
 
 }  // namespace game

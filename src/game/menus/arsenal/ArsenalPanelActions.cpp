@@ -1,5 +1,7 @@
 // What the arsenal's buttons do.
 
+#include "game/menus/arsenal/ArsenalPanel.h"
+
 #include "engine/anim/ClipPlayer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/World.h"
@@ -11,7 +13,6 @@
 #include "game/foundation/texts/Texts.h"
 #include "game/hud/MainUI.h"
 #include "game/menus/arsenal/ArsenalItem.h"
-#include "game/menus/arsenal/ArsenalPanel.h"
 #include "game/menus/arsenal/SkinPanel.h"
 #include "game/menus/loadout/GameReadyView.h"
 #include "game/menus/lobby/StartUI.h"

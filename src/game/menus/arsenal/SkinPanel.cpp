@@ -91,7 +91,8 @@ void SkinPanel::Select(const std::string& skinId) {
 void SkinPanel::SetSkinState() {
   const SkinMgr& skins = Tables().skinMgr;
   std::vector<PropertyLine> bonuses;
-  for (const auto& [name, percent] : skins.GetSkinPropertyNameAndValue(pitchOnSkinID)) bonuses.push_back({name, percent + "%", ""});
+  for (const auto& [name, percent] : skins.GetSkinPropertyNameAndValue(pitchOnSkinID))
+    bonuses.push_back({name, percent + "%", ""});
   ShowProperties(*properties, bonuses);
   noBonus->SetActive(bonuses.empty());
 

@@ -60,7 +60,9 @@ void GoToOffer(PopupType type) {
 REGISTER_COMPONENT(PopupPanel);
 REGISTER_COMPONENT(PopupKeyCount);
 
-void PopupPanel::Describe(Fields& fields) { fields("popupItems", popupItems)("closeBtn", closeBtn)("enterBtn", enterBtn); }
+void PopupPanel::Describe(Fields& fields) {
+  fields("popupItems", popupItems)("closeBtn", closeBtn)("enterBtn", enterBtn);
+}
 
 void PopupPanel::OnCreate() {
   closeBtn->onClick.Connect(this, &PopupPanel::Close);

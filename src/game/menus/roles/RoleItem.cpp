@@ -9,7 +9,9 @@ namespace game {
 REGISTER_COMPONENT(RoleItem);
 REGISTER_COMPONENT(RoleProperty);
 
-void RoleItem::Describe(Fields& fields) { fields("iconImg", iconImg)("useObject", useObject)("pitchOnObject", pitchOnObject); }
+void RoleItem::Describe(Fields& fields) {
+  fields("iconImg", iconImg)("useObject", useObject)("pitchOnObject", pitchOnObject);
+}
 
 void RoleItem::Initialized(const RoleInfo& info) {
   roleInfo = &info;

@@ -26,7 +26,8 @@ void PlayerWeaponObj::UpdateWeapon() {
   for (const WeaponAllObj& weapon : weaponAllObjs) {
     weapon.weaponObj->SetActive(weapon.id == id);
     if (weapon.id != id || !hasSkins) continue;
-    CommonKit::SetWeaponSkin(weapon.weaponObj->FindAllInTree<MeshRenderer>(Search::All), Tables().skinMgr.GetUseSkinID(id));
+    CommonKit::SetWeaponSkin(weapon.weaponObj->FindAllInTree<MeshRenderer>(Search::All),
+                             Tables().skinMgr.GetUseSkinID(id));
   }
 
   if (roleView != RoleViewEnum::Scene) return;

@@ -8,7 +8,9 @@
 
 namespace game {
 
-SceneRole::SceneRole(Ref<Object> obj) : roleObj(obj) { RolePanel::SwitchRoleAction->Connect(this, &SceneRole::UpdateInfo); }
+SceneRole::SceneRole(Ref<Object> obj) : roleObj(obj) {
+  RolePanel::SwitchRoleAction->Connect(this, &SceneRole::UpdateInfo);
+}
 
 void SceneRole::UpdateInfo() {
   const StartUIShowRoleInfo& place = Tables().roleAssets.GetShowRoleInfo();

@@ -25,7 +25,8 @@ void WeaponCamera::OnCreate() {
   SetActive(false);
 }
 
-void WeaponCamera::InitWeapon(Ref<game::Rot> rot, const std::string& resName, const std::string& skinID, bool rotation) {
+void WeaponCamera::InitWeapon(Ref<game::Rot> rot, const std::string& resName, const std::string& skinID,
+                              bool rotation) {
   hasRotation = rotation;
   delayTime = kMaxDelay;
   SetActive(true);

@@ -22,7 +22,8 @@ class RemoveAdsItem final : public Component {
     const int gift = info.diamondAward > 0 ? info.diamondAward : info.goldAward;
     if (gift > 0) countTxt->Set(fmt::format("+{}", gift));
     priceTxt->Set(0);
-    removeAdsBtn->onClick.Connect(this, [this] { IAPTools::Ins()->BuyProductByID(info.googleID, 0, [this] { Grant(); }); });
+    removeAdsBtn->onClick.Connect(this,
+                                  [this] { IAPTools::Ins()->BuyProductByID(info.googleID, 0, [this] { Grant(); }); });
   }
 
   void Grant() const {

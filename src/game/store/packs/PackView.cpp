@@ -27,7 +27,8 @@ void UIPropPanel::SetInfo(const std::string& sprite, int count) {
 
 void PackView::Describe(Fields& fields) {
   fields.Required("pack", pack)("buyBtn", buyBtn)("nameTxt", nameTxt)("props", props);
-  fields("weaponNameTxt", weaponNameTxt)("weaponDesTxt", weaponDesTxt)("priceTxt", priceTxt)("rawPriceTxt", rawPriceTxt);
+  fields("weaponNameTxt", weaponNameTxt)("weaponDesTxt", weaponDesTxt)("priceTxt", priceTxt)("rawPriceTxt",
+                                                                                             rawPriceTxt);
   fields("countDown", countDown)("countDownTxt", countDownTxt)("countDownDigits", countDownDigits);
 }
 

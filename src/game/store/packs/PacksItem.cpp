@@ -11,16 +11,19 @@ REGISTER_COMPONENT(PacksItem);
 
 void PacksItem::Describe(Fields& fields) {
   PackView::Describe(fields);
-  fields("countTxt", countTxt)("goldCountTxt", goldCountTxt)("propLinesTxt", propLinesTxt)("skinNameTxts", skinNameTxts);
+  fields("countTxt", countTxt)("goldCountTxt", goldCountTxt)("propLinesTxt", propLinesTxt)("skinNameTxts",
+                                                                                           skinNameTxts);
 }
 
 void PacksItem::Initialized(const StoreInfoPacks& record) {
   if (goldCountTxt) goldCountTxt->Set(record.gold > 0 ? record.gold : record.diamond);
   const auto skins = record.Skins();
-  for (std::size_t i = 0; i < std::min(skins.size(), skinNameTxts.size()); ++i) skinNameTxts[i]->Set(SkinTitle(skins[i]));
+  for (std::size_t i = 0; i < std::min(skins.size(), skinNameTxts.size()); ++i)
+    skinNameTxts[i]->Set(SkinTitle(skins[i]));
   if (!propLinesTxt) return;
   std::vector<std::string> lines;
-  for (const auto& [prop, count] : record.Props()) lines.push_back(fmt::format("{} X{}", WeaponText(IdOf(prop), "Name"), count));
+  for (const auto& [prop, count] : record.Props())
+    lines.push_back(fmt::format("{} X{}", WeaponText(IdOf(prop), "Name"), count));
   propLinesTxt->Set(Join(lines, "\n"));
 }
 

@@ -24,7 +24,8 @@ void PacksPanel::Initialized(const StoreInfoPacks& record) {
     const std::string& skin = entries[i].second;
     if (skins[i].nameTxt) skins[i].nameTxt->Set(SkinTitle(entries[i]));
     if (skins[i].icon) skins[i].icon->sprite = GetSprite(skinMgr.GetResName(skin));
-    for (const auto& [name, percent] : skinMgr.GetSkinPropertyNameAndValue(skin)) AddProperty(*skins[i].properties, name, percent);
+    for (const auto& [name, percent] : skinMgr.GetSkinPropertyNameAndValue(skin))
+      AddProperty(*skins[i].properties, name, percent);
   }
 }
 

@@ -37,7 +37,8 @@ void BuyPropItem::Buy() {
 }
 
 void BuyItemPanel::Describe(Fields& fields) {
-  fields("backBtn", backBtn)("propLevelUpBtn", propLevelUpBtn)("onePropItem", onePropItem)("morePropItem", morePropItem);
+  fields("backBtn", backBtn)("propLevelUpBtn", propLevelUpBtn)("onePropItem", onePropItem)("morePropItem",
+                                                                                           morePropItem);
   fields("goldPacksItem", goldPacksItem)("diamondPacksItem", diamondPacksItem);
 }
 

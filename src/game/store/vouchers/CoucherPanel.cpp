@@ -68,7 +68,8 @@ void CoucherPanel::Update() {
   TimeTxt->SetActive(!claims.IsReady() && !usedUp);
   TimeTxt->Set(ClaimStatus(claims, ""));
   ReceiveCountTxt->Set(ClaimsMade(claims));
-  CoucherCountTxt->Set(usedUp ? MainText("ComeBackTomorrow") : fmt::format("X{}", Config::COUCHER_LIST[claims.receiveCount].Count));
+  CoucherCountTxt->Set(usedUp ? MainText("ComeBackTomorrow")
+                              : fmt::format("X{}", Config::COUCHER_LIST[claims.receiveCount].Count));
 }
 
 void CoucherPanel::Reward() {

@@ -18,7 +18,9 @@ class FreeItem final : public Component {
 
  private:
   bool GivesKey() const { return currency == AssetModelType::Key; }
-  UpdateCountDown& Claims() const { return *(GivesKey() ? GameMgr::Ins()->countDown_Key : GameMgr::Ins()->countDown_Diamond); }
+  UpdateCountDown& Claims() const {
+    return *(GivesKey() ? GameMgr::Ins()->countDown_Key : GameMgr::Ins()->countDown_Diamond);
+  }
   const StoreInfoFree& Record() const {
     return Lookup(Tables().storeAssets.storeInfoAdsDict, GivesKey() ? "10002" : "10001", "free claim");
   }

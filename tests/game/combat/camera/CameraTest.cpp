@@ -1,5 +1,6 @@
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+
+#include "engine/audio/AudioSource.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/camera/CameraView.h"
 #include "game/combat/guns/BulletMgr.h"

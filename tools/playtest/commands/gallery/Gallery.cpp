@@ -78,8 +78,10 @@ bool Gallery(Arguments& arguments, Json& report) {
        {std::pair("screens", &PictureScreens), {"levels", &PictureLevels}, {"models", &PictureModels}}) {
     if (only.value_or(name) == name) group(album);
   }
-  report.update(
-      {{"pictures", album.pictures}, {"text_faults", album.textFaults}, {"opening_ms", album.openingMilliseconds}, {"building_ms", album.buildingMilliseconds}});
+  report.update({{"pictures", album.pictures},
+                 {"text_faults", album.textFaults},
+                 {"opening_ms", album.openingMilliseconds},
+                 {"building_ms", album.buildingMilliseconds}});
   return ReportFaults(session, report) && album.textFaults.empty() && album.pictures > 0;
 }
 

@@ -93,7 +93,8 @@ void StorePages(Album& album) {
 void Threats(Album& album) {
   album.Arrive(1, 0, 2);
   album.menus.StartLevel(2);
-  album.session.Await("the fight", [] { return GameMgr::Ins()->IsPlaying(); }, 30);
+  album.session.Await(
+      "the fight", [] { return GameMgr::Ins()->IsPlaying(); }, 30);
   for (const std::string id : {"20001", "20002", "20003", "20004"}) {
     GameMgr::Ins()->ShowUnlockZombiePanel(id);
     album.Look("threat-" + id, 1.2F);
