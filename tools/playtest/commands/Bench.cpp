@@ -83,7 +83,16 @@ void WriteVeteran(Session& session, int quality) {
 }
 
 struct Samples {
+  // The longest of the frames in which something that began at that one first shows.
+  double WorstAfter(std::optional<std::size_t> first) const {
+    constexpr std::size_t kFrames = 5;
+    if (!first) Fail("the fight had no shot or no kill");
+    return Percentile({frame.begin() + long(*first), frame.begin() + long(std::min(*first + kFrames, frame.size()))},
+                      1);
+  }
+
   std::vector<double> simulation, frame, triangles, calls, alive;
+  std::optional<std::size_t> firstShot, firstKill;
 };
 
 Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing) {
@@ -100,6 +109,9 @@ Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing) 
 
   Samples samples;
   session.afterFrame = [&] {
+    const Model& model = GameMgr::Ins()->model;
+    if (!samples.firstShot && model.bulletCount < model.MaxBulletCount) samples.firstShot = samples.frame.size();
+    if (!samples.firstKill && model.KillZombieCount > 0) samples.firstKill = samples.frame.size();
     const FrameTimes& times = session.app->LastFrame();
     samples.simulation.push_back(times.simulation);
     samples.frame.push_back(times.simulation + times.drawing);
@@ -173,6 +185,8 @@ bool Bench(Arguments& arguments, Json& report) {
                  {"frame_ms_low", Percentile(low.frame, 0.5)},
                  {"frame_p99_ms_low", Percentile(low.frame, 0.99)},
                  {"frame_worst_ms_low", Percentile(low.frame, 1)},
+                 {"frame_ms_first_shot", low.WorstAfter(low.firstShot)},
+                 {"frame_ms_first_kill", low.WorstAfter(low.firstKill)},
                  {"triangles", Percentile(low.triangles, 0.5)},
                  {"draw_calls", Percentile(low.calls, 0.5)}});
   report["frame_ms_high"] = Percentile(FightHorde(session, kZombies, 1, Drawing::On).frame, 0.5);
