@@ -45,6 +45,11 @@ Texture::Texture(std::span<const std::uint8_t> png, std::string_view source)
   if (IsDecodedOnDemand(size)) Compact();  // decoding has shown that it is whole
 }
 
+Texture Texture::Decoded(std::span<const std::uint8_t> png, std::string_view source) {
+  const Size size = Measure(png, source);
+  return {size, Format::Rgba, Decode(png, source)};
+}
+
 std::span<const std::uint8_t> Texture::Pixels() const {
   if (pixels.empty() && !encoded.empty()) pixels = Decode(encoded, "a texture");
   return pixels;

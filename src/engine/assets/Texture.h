@@ -28,6 +28,8 @@ class Texture {
 
   // `source` names the bytes in an error.
   Texture(std::span<const std::uint8_t> png, std::string_view source);
+  // Decoded once and never compacted, for a picture that is read at once and then dropped.
+  static Texture Decoded(std::span<const std::uint8_t> png, std::string_view source);
 
   Size Dimensions() const { return size; }
   Format PixelFormat() const { return format; }

@@ -1,6 +1,10 @@
 #include "engine/ui/Atlas.h"
 
+#include <optional>
 #include <utility>
+
+#include "engine/core/Error.h"
+#include "engine/core/Parallel.h"
 
 namespace engine {
 namespace {
@@ -19,19 +23,25 @@ int ReductionFor(Size source, Vec2 onScreen) {
   return fit == std::end(kReductions) ? 1 : *fit;
 }
 
-glm::u8vec4 PixelAt(const Texture& source, Size at) {
-  const std::uint8_t* p = &source.Pixels()[std::size_t(at.y * source.Dimensions().x + at.x) * 4];
+// The rows of a decoded sprite, from the top.
+struct Source {
+  std::span<const std::uint8_t> pixels;
+  Size size;
+};
+
+glm::u8vec4 PixelAt(const Source& source, Size at) {
+  const std::uint8_t* p = &source.pixels[std::size_t(at.y * source.size.x + at.x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 // Weighted by alpha, so that clear pixels lend no colour.
-glm::u8vec4 Average(const Texture& source, Size from, Size to) {
-  const Size size = source.Dimensions();
+glm::u8vec4 Average(const Source& source, Size from, Size to) {
+  const Size size = source.size;
   from = glm::max(from, 0);
   to = glm::min(to, size);
   glm::ivec4 sum;
   for (int y = from.y; y < to.y; ++y) {
-    const std::uint8_t* p = &source.Pixels()[std::size_t(y * size.x + from.x) * 4];
+    const std::uint8_t* p = &source.pixels[std::size_t(y * size.x + from.x) * 4];
     for (int x = from.x; x < to.x; ++x, p += 4) sum += glm::ivec4(p[0], p[1], p[2], 1) * int(p[3]);
   }
   if (sum.a == 0) return {};
@@ -39,7 +49,7 @@ glm::u8vec4 Average(const Texture& source, Size from, Size to) {
 }
 
 // A clear pixel takes the colour around it, which filtering mixes into the edge.
-glm::u8vec4 Reduced(const Texture& source, Size from, Size to) {
+glm::u8vec4 Reduced(const Source& source, Size from, Size to) {
   const glm::u8vec4 pixel = to - from == Size(1) ? PixelAt(source, from) : Average(source, from, to);
   return pixel.a > 0 ? pixel : glm::u8vec4(glm::u8vec3(Average(source, from - 1, to + 1)), 0);
 }
@@ -61,16 +71,48 @@ const Patch& Atlas::White() {
   return white;
 }
 
-const Patch& Atlas::Of(const Sprite& sprite, Vec2 pixelsOnScreen) {
-  const int reduction = ReductionFor(sprite.PixelSize(), pixelsOnScreen);
-  const std::pair key(sprite.Name(), reduction);
-  if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
-  const TexturePtr source = sprite.Decode();
-  const Size full = source->Dimensions();
+Atlas::SpriteKey Atlas::KeyOf(const Sprite& sprite, Vec2 pixelsOnScreen) {
+  return {sprite.Name(), ReductionFor(sprite.PixelSize(), pixelsOnScreen)};
+}
+
+Atlas::Rimmed Atlas::Reduce(const Sprite& sprite, int reduction) {
+  const Texture decoded = sprite.Decode();
+  const Source source{decoded.Pixels(), decoded.Dimensions()};
+  const Size full = source.size;
   const Size size = glm::max(full / reduction, 1);
   const auto corner = [&](Size at) { return reduction == 1 ? at : at * full / size; };
-  Patch patch = Insert(Paint(size, [&](Size at) { return Reduced(*source, corner(at), corner(at + 1)); }));
-  return sprites[key] = std::move(patch);
+  return Paint(size, [&](Size at) { return Reduced(source, corner(at), corner(at + 1)); });
+}
+
+const Patch& Atlas::Of(const Sprite& sprite, Vec2 pixelsOnScreen) {
+  SpriteKey key = KeyOf(sprite, pixelsOnScreen);
+  if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
+  const auto ready = prepared.find(key);
+  Patch patch = ready != prepared.end() ? Insert(ready->second) : Insert(Reduce(sprite, key.second));
+  if (ready != prepared.end()) prepared.erase(ready);
+  return sprites[std::move(key)] = std::move(patch);
+}
+
+void Atlas::Prepare(std::span<const SpriteRequest> requests) {
+  prepared.clear();
+  std::vector<std::pair<SpriteKey, Sprite>> missing;
+  for (const auto& [sprite, pixelsOnScreen] : requests) {
+    SpriteKey key = KeyOf(sprite, pixelsOnScreen);
+    const auto same = [&](const auto& entry) { return entry.first == key; };
+    if (!sprites.contains(key) && std::ranges::none_of(missing, same)) missing.emplace_back(std::move(key), sprite);
+  }
+  if (missing.size() < 2) return;  // one alone gains nothing from another thread
+  std::vector<std::optional<Rimmed>> pictures(missing.size());
+  ParallelFor(int(missing.size()), [&](int i) {
+    try {
+      pictures[i] = Reduce(missing[i].second, missing[i].first.second);
+    } catch (const EngineError&) {
+      // Of reads it again, and fails in the call of the widget that draws it.
+    }
+  });
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (pictures[i]) prepared.emplace(std::move(missing[i].first), std::move(*pictures[i]));
+  }
 }
 
 const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {

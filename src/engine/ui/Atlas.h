@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Rect.h"
@@ -16,6 +17,12 @@ struct Patch {
   Rect aroundPen;  // a glyph's place, in pixels
 };
 
+// A sprite that a widget is about to draw, at its size on screen.
+struct SpriteRequest {
+  Sprite sprite;
+  Vec2 pixelsOnScreen;
+};
+
 // Gathers sprites and glyphs in one texture as they are first drawn, each at about the size that it has on screen, so
 // that most of a screen is one draw call and needs no mipmaps. A full page is dropped for an empty one.
 class Atlas {
@@ -27,6 +34,10 @@ class Atlas {
   const Patch& Of(const Sprite& sprite, Vec2 pixelsOnScreen);
   const Patch& Of(const Glyph& glyph, float size, float outline);
 
+  // Decodes and reduces, on all cores, those sprites that are not on the page yet, so that the frame which first shows
+  // a screen does not do it one after another. What the next Of calls do not take is dropped at the next Prepare.
+  void Prepare(std::span<const SpriteRequest> requests);
+
  private:
   using Pixel = glm::u8vec4;
   // Rows from the top, with a rim of one pixel all round that keeps its neighbours from showing.
@@ -35,8 +46,12 @@ class Atlas {
     std::vector<Pixel> pixels;
   };
 
+  using SpriteKey = std::pair<std::string, int>;  // the name and the reduction
+
+  static SpriteKey KeyOf(const Sprite& sprite, Vec2 pixelsOnScreen);
   template <class F>
   static Rimmed Paint(Size inner, F pixelAt);
+  static Rimmed Reduce(const Sprite& sprite, int reduction);
   static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
   Patch Insert(const Rimmed& picture);
   Size Reserve(Size size);
@@ -45,7 +60,8 @@ class Atlas {
   Fonts& fonts;
   std::shared_ptr<Texture> page;
   std::vector<glm::ivec3> shelves;  // the width in use, top and height
-  std::map<std::pair<std::string, int>, Patch> sprites;
+  std::map<SpriteKey, Patch> sprites;
+  std::map<SpriteKey, Rimmed> prepared;
   std::unordered_map<std::uint64_t, Patch> glyphs;
   Patch white;
   std::size_t pixelsApart = 0;  // of sprites too big for the page

@@ -19,6 +19,10 @@ void Canvas::OnCreate() { Frame().LayOut(Search::All); }
 void Canvas::OnEnable() { Interface::Get().Add(*this); }
 void Canvas::OnDisable() { Interface::Get().Remove(*this); }
 
+void Canvas::Foresee(const Surface& surface, std::vector<SpriteRequest>& wanted) const {
+  for (const Sprite& sprite : readAhead) wanted.push_back({sprite, sprite.NaturalSize() * surface.canvasScale});
+}
+
 void Canvas::Draw(const Surface& surface) {
   for (const Sprite& sprite : std::exchange(readAhead, {})) {
     Interface::Get().SharedAtlas().Of(sprite, sprite.NaturalSize() * surface.canvasScale);

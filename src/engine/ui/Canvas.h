@@ -16,6 +16,7 @@ class Canvas final : public Widget {
  public:
   void Describe(Fields& fields) override;
   void Draw(const Surface& surface) override;
+  void Foresee(const Surface& surface, std::vector<SpriteRequest>& wanted) const override;
 
   // Gives its object the place, scale and rectangle that the screen calls for.
   void Fit();

@@ -74,13 +74,26 @@ bool Image::CoversScreen(const Surface& surface) const {
              .Contains(screen);
 }
 
-void Image::Draw(const Surface& surface) {
+bool Image::Shows(const Surface& surface) const {
   const Rect area = Frame().Area();
-  if (color.a <= 0 || fill <= 0 || area.Empty() || surface.clip.Overlap(surface.placement.Bounds(area)).Empty()) return;
-  const Rect whole = Fitted(area);
-  const Vec4 border = fit == ImageFit::Stretch ? sprite.Border() : Vec4();
+  return color.a > 0 && fill > 0 && !area.Empty() && !surface.clip.Overlap(surface.placement.Bounds(area)).Empty();
+}
+
+Vec2 Image::ArtPixels(const Surface& surface, const Rect& whole) const {
   const float detail = std::max(surface.placement.Scale(), surface.canvasScale * kLeastDetail);
-  const Patch art = Art((border == Vec4() ? whole.Extent() : NaturalSize()) * detail);
+  return (StretchedBorder() == Vec4() ? whole.Extent() : NaturalSize()) * detail;
+}
+
+void Image::Foresee(const Surface& surface, std::vector<SpriteRequest>& wanted) const {
+  if (sprite && Shows(surface)) wanted.push_back({sprite, ArtPixels(surface, Fitted(Frame().Area()))});
+}
+
+void Image::Draw(const Surface& surface) {
+  if (!Shows(surface)) return;
+  const Rect area = Frame().Area();
+  const Rect whole = Fitted(area);
+  const Vec4 border = StretchedBorder();
+  const Patch art = Art(ArtPixels(surface, whole));
   if (art.opaque && CoversScreen(surface)) Overlay::Get().CoverAll();
   ForEachCell(whole, art.uv, NaturalSize(), border, [&](Polygon cell) {
     if (fit == ImageFit::Cover) cell.CutTo(area);

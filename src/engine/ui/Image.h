@@ -19,6 +19,7 @@ class Image : public Widget {
   void Describe(Fields& fields) override;
   Vec2 ContentSize(float /*width*/) override { return NaturalSize(); }
   void Draw(const Surface& surface) override;
+  void Foresee(const Surface& surface, std::vector<SpriteRequest>& wanted) const override;
 
   // Gives the rectangle the sprite's natural size; without a sprite it stays as it is.
   void SetNativeSize();
@@ -33,7 +34,10 @@ class Image : public Widget {
   virtual Patch Art(Vec2 pixelsOnScreen) const;
 
  private:
+  bool Shows(const Surface& surface) const;
   Rect Fitted(const Rect& area) const;
+  Vec4 StretchedBorder() const { return fit == ImageFit::Stretch ? sprite.Border() : Vec4(); }
+  Vec2 ArtPixels(const Surface& surface, const Rect& whole) const;
   bool CoversScreen(const Surface& surface) const;
   void DrawFilled(const Surface& surface, const Polygon& cell, const Rect& whole, const Patch& art) const;
 

@@ -75,6 +75,12 @@ void Interface::HandleInput() {
 
 void Interface::Draw() {
   LayOut();
+  std::vector<SpriteRequest> wanted;
+  Walk([&](const Object& object, Surface& surface) {
+    ForEachEnabled(object, [&](const Widget& widget) { widget.Restyle(surface); });
+    ForEachEnabled(object, [&](const Widget& widget) { widget.Foresee(surface, wanted); });
+  });
+  atlas.Prepare(wanted);
   Walk([](Object& object, Surface& surface) {
     ForEachEnabled(object, [&](const Widget& widget) { widget.Restyle(surface); });
     ForEachEnabled(object, [&](Widget& widget) {

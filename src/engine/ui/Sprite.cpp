@@ -63,10 +63,10 @@ const Sprite::Details& Sprite::Get() const {
   return details ? *details : none;
 }
 
-TexturePtr Sprite::Decode() const {
+Texture Sprite::Decode() const {
   const std::string file = FileOf(Name(), "png");
   const std::string bytes = ReadAsset(file);
-  return DecodeTexture({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, file);
+  return Texture::Decoded({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, file);
 }
 
 void Read(const Value& value, Sprite& out) {

@@ -24,7 +24,7 @@ class Sprite {
   Vec2 NaturalSize() const { return Vec2(PixelSize()) / Get().pixelsPerUnit; }
   // Left, bottom, right and top, in canvas units: what keeps its size when the sprite is stretched.
   Vec4 Border() const { return Get().border; }
-  TexturePtr Decode() const;
+  Texture Decode() const;  // safe on any thread
 
  private:
   struct Details {

@@ -6,6 +6,7 @@
 namespace engine {
 
 class UiRect;
+struct SpriteRequest;
 
 // What an object of a canvas inherits from those above it.
 struct Surface {
@@ -28,6 +29,8 @@ class Widget : public Component {
   virtual void Affect(Surface& /*surface*/) const {}
   virtual void Restyle(Surface& /*surface*/) const {}
   virtual void Draw(const Surface& /*surface*/) {}
+  // Adds the sprites that Draw would take from the atlas, before any is drawn.
+  virtual void Foresee(const Surface& /*surface*/, std::vector<SpriteRequest>& /*wanted*/) const {}
 
  private:
   mutable Ref<UiRect> frame;

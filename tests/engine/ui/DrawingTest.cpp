@@ -117,6 +117,33 @@ TEST_F(UiDrawing, AMissingOrDamagedSpriteIsNamed) {
   EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "torn"}})"); }).find("torn.png"), std::string::npos);
 }
 
+// Sprites that first show together are reduced on other threads, and must fill the page as if read one by one.
+TEST_F(UiDrawing, SpritesReducedAheadTogetherFillTheAtlasAsOneByOne) {
+  Show("{}");
+  const std::string header("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
+  assets.Write("Sprites/torn.png", header + "the rest is lost");
+  const std::vector<SpriteRequest> wanted{{Sprite::Load("panel"), {360, 270}},
+                                          {Sprite::Load("torn"), {16, 16}},
+                                          {Sprite::Load("card"), {90, 120}},
+                                          {Sprite::Load("rays"), {460, 460}},
+                                          {Sprite::Load("panel"), {720, 540}}};
+  Atlas ahead(Interface::Get().fonts);
+  Atlas alone(Interface::Get().fonts);
+  ahead.Prepare(wanted);
+  std::vector<std::pair<Patch, Patch>> patches;
+  for (const auto& [sprite, pixels] : wanted) {
+    if (sprite.Name() == "torn") {
+      EXPECT_NE(ErrorOf([&] { ahead.Of(sprite, pixels); }).find("torn.png"), std::string::npos);
+      continue;
+    }
+    patches.emplace_back(ahead.Of(sprite, pixels), alone.Of(sprite, pixels));
+  }
+  for (const auto& [early, late] : patches) {
+    EXPECT_EQ(Vec4(early.uv.min, early.uv.max), Vec4(late.uv.min, late.uv.max));
+    EXPECT_TRUE(std::ranges::equal(early.texture->Pixels(), late.texture->Pixels()));
+  }
+}
+
 TEST_F(UiDrawing, APageThatIsClosedWhileItOpensStillEndsInItsPlace) {
   const auto page = Show(R"({"template": "Kit/Page"})");
   for (int i = 0; i < 3; ++i) {

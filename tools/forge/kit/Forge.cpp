@@ -1,17 +1,12 @@
 #include "kit/Forge.h"
 
-#include <atomic>
 #include <fstream>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Error.h"
 
 namespace forge {
 namespace {
-
-thread_local bool insideParallelFor = false;
 
 float LatticeValue(glm::ivec3 point) {
   const glm::uvec3 cell(point);
@@ -36,27 +31,6 @@ int RunWorkshop(int argc, char** argv, const std::function<void(const Path&)>& m
     fmt::print(stderr, "{}: {}\n", Path(argv[0]).filename().string(), error.what());
     return 1;
   }
-}
-
-void ParallelFor(int count, const std::function<void(int)>& job) {
-  std::atomic<int> next = 0;
-  std::exception_ptr failure;
-  std::once_flag failed;
-  const auto work = [&] {
-    const bool wasInside = std::exchange(insideParallelFor, true);
-    try {
-      for (int index = next++; index < count; index = next++) job(index);
-    } catch (...) {
-      std::call_once(failed, [&] { failure = std::current_exception(); });
-    }
-    insideParallelFor = wasInside;
-  };
-  const int threadCount = insideParallelFor ? 1 : std::min(count, int(std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  for (int i = 1; i < threadCount; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
-  if (failure) std::rethrow_exception(failure);
 }
 
 void WriteFile(const Path& file, std::string_view bytes) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Parallel.h"
 
 namespace forge {
 
@@ -15,9 +16,6 @@ using Path = std::filesystem::path;
 // The body of a workshop's main(): hands `make` the folder named on the command line, and reports a failure in one
 // line.
 int RunWorkshop(int argc, char** argv, const std::function<void(const Path& folder)>& make);
-
-// Calls `job` with 0 .. count - 1 on all cores and passes on the first exception. A nested call stays on its thread.
-void ParallelFor(int count, const std::function<void(int index)>& job);
 
 // Makes the folders on the way.
 void WriteFile(const Path& file, std::string_view bytes);

@@ -1,13 +1,11 @@
 #include "engine/nav/mesh/NavBake.h"
 
-#include <atomic>
-#include <future>
 #include <map>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Error.h"
+#include "engine/core/Parallel.h"
 #include "engine/nav/mesh/NavFile.h"
 #include "engine/nav/mesh/NavSurfaceData.h"
 #include "engine/nav/mesh/NavTile.h"
@@ -51,14 +49,7 @@ std::vector<NavTile> SortIntoTiles(const NavSource& source) {
 std::vector<std::string> BakeTiles(const NavSource& source) {
   const std::vector<NavTile> tiles = SortIntoTiles(source);
   std::vector<std::string> baked(tiles.size());
-  std::atomic<size_t> next = 0;
-  std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
-  for (auto& worker : workers) {
-    worker = std::async(std::launch::async, [&] {
-      for (size_t i = next++; i < tiles.size(); i = next++) baked[i] = tiles[i].Bake(source);
-    });
-  }
-  for (auto& worker : workers) worker.get();
+  ParallelFor(int(tiles.size()), [&](int i) { baked[i] = tiles[i].Bake(source); });
   std::erase(baked, "");
   return baked;
 }
