@@ -87,13 +87,37 @@ Atlas::Rimmed Atlas::Reduce(const Sprite& sprite, int reduction) {
 const Patch& Atlas::Of(const Sprite& sprite, Vec2 pixelsOnScreen) {
   SpriteKey key = KeyOf(sprite, pixelsOnScreen);
   if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
-  const auto ready = prepared.find(key);
-  Patch patch = ready != prepared.end() ? Insert(ready->second) : Insert(Reduce(sprite, key.second));
-  if (ready != prepared.end()) prepared.erase(ready);
+  Patch patch;
+  if (const auto ready = prepared.find(key); ready != prepared.end()) {
+    patch = Insert(ready->second);
+    prepared.erase(ready);
+  } else {
+    patch = Place(key, [&] { return Reduce(sprite, key.second); });
+  }
   return sprites[std::move(key)] = std::move(patch);
 }
 
+const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
+  const auto sizeSteps = std::uint64_t(std::lround(size * glyph.scale * kStepsPerPixel));
+  const auto outlineSteps = std::uint64_t(std::lround(outline * kStepsPerPixel));
+  const std::uint64_t key = sizeSteps << 48 | outlineSteps << 32 | glyph.index << 4 | unsigned(glyph.face);
+  if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+  std::optional<Rect> pen;
+  Patch patch = Place(key, [&] {
+    const GlyphPicture ink = fonts.Rasterise(glyph, size, outline);
+    const Vec2 bottomLeft(ink.offset.x, ink.offset.y - ink.size.y);
+    pen = {bottomLeft - 1.0F, bottomLeft + Vec2(ink.size) + 1.0F};
+    return Paint(ink.size + 2, [&](Size at) {
+      const bool inked = at.x > 0 && at.y > 0 && at.x <= ink.size.x && at.y <= ink.size.y;
+      return Pixel(255, 255, 255, inked ? ink.coverage[(at.y - 1) * ink.size.x + at.x - 1] : 0);
+    });
+  });
+  if (pen) patch.aroundPen = *pen;
+  return glyphs[key] = std::move(patch);
+}
+
 void Atlas::Prepare(std::span<const SpriteRequest> requests) {
+  earlier = {};
   prepared.clear();
   std::vector<std::pair<SpriteKey, Sprite>> missing;
   for (const auto& [sprite, pixelsOnScreen] : requests) {
@@ -113,21 +137,6 @@ void Atlas::Prepare(std::span<const SpriteRequest> requests) {
   for (std::size_t i = 0; i < missing.size(); ++i) {
     if (pictures[i]) prepared.emplace(std::move(missing[i].first), std::move(*pictures[i]));
   }
-}
-
-const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
-  const auto sizeSteps = std::uint64_t(std::lround(size * glyph.scale * kStepsPerPixel));
-  const auto outlineSteps = std::uint64_t(std::lround(outline * kStepsPerPixel));
-  const std::uint64_t key = sizeSteps << 48 | outlineSteps << 32 | glyph.index << 4 | unsigned(glyph.face);
-  if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-  const GlyphPicture ink = fonts.Rasterise(glyph, size, outline);
-  Patch patch = Insert(Paint(ink.size + 2, [&](Size at) {
-    const bool inked = at.x > 0 && at.y > 0 && at.x <= ink.size.x && at.y <= ink.size.y;
-    return Pixel(255, 255, 255, inked ? ink.coverage[(at.y - 1) * ink.size.x + at.x - 1] : 0);
-  }));
-  const Vec2 bottomLeft(ink.offset.x, ink.offset.y - ink.size.y);
-  patch.aroundPen = {bottomLeft - 1.0F, bottomLeft + Vec2(ink.size) + 1.0F};
-  return glyphs[key] = std::move(patch);
 }
 
 Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture) {
@@ -163,8 +172,44 @@ Size Atlas::Reserve(Size size) {
   return {0, top};
 }
 
-// What this frame has drawn so far keeps the old page alive.
+// From the old page, or anew.
+template <class Key, class F>
+Patch Atlas::Place(const Key& key, F make) {
+  const auto& known = [&]() -> const auto& {
+    if constexpr (std::is_same_v<Key, SpriteKey>)
+      return earlier.sprites;
+    else
+      return earlier.glyphs;
+  }
+  ();
+  const auto carried = known.find(key);
+  if (carried == known.end()) return Insert(make());
+  const Patch old = carried->second;
+  if (old.texture != earlier.page) {  // a picture of its own, which is kept as it is
+    pixelsApart += std::size_t(old.texture->Dimensions().x) * old.texture->Dimensions().y;
+    return old;
+  }
+  Patch patch = Insert(Lift(old));
+  patch.aroundPen = old.aroundPen;
+  return patch;
+}
+
+// The rows of a patch on a page, rim included, as Write placed them.
+Atlas::Rimmed Atlas::Lift(const Patch& patch) {
+  const Vec2 dimensions(patch.texture->Dimensions());
+  const Size corner = Size(glm::round(Vec2(patch.uv.min.x, patch.uv.max.y) * dimensions)) - 1;
+  const Size end = Size(glm::round(Vec2(patch.uv.max.x, patch.uv.min.y) * dimensions)) + 1;
+  const auto rows = patch.texture->Pixels();
+  return Paint(end - corner - 2, [&](Size at) {
+    const std::uint8_t* p =
+        &rows[(std::size_t(corner.y + 1 + at.y) * patch.texture->Dimensions().x + corner.x + 1 + at.x) * 4];
+    return Pixel(p[0], p[1], p[2], p[3]);
+  });
+}
+
+// What this frame has drawn so far keeps the old page alive, and the rest of the frame copies from it.
 void Atlas::TurnPage() {
+  if (page) earlier = {std::move(page), std::move(sprites), std::move(glyphs)};
   page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);
   shelves.clear();
   sprites.clear();

@@ -24,7 +24,8 @@ struct SpriteRequest {
 };
 
 // Gathers sprites and glyphs in one texture as they are first drawn, each at about the size that it has on screen, so
-// that most of a screen is one draw call and needs no mipmaps. A full page is dropped for an empty one.
+// that most of a screen is one draw call and needs no mipmaps. A full page is dropped for an empty one, onto which what
+// is drawn after is copied from the old page until the next Prepare.
 class Atlas {
  public:
   explicit Atlas(Fonts& fonts) : fonts(fonts) {}
@@ -53,6 +54,9 @@ class Atlas {
   static Rimmed Paint(Size inner, F pixelAt);
   static Rimmed Reduce(const Sprite& sprite, int reduction);
   static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
+  static Rimmed Lift(const Patch& patch);
+  template <class Key, class F>
+  Patch Place(const Key& key, F make);
   Patch Insert(const Rimmed& picture);
   Size Reserve(Size size);
   void TurnPage();
@@ -63,6 +67,11 @@ class Atlas {
   std::map<SpriteKey, Patch> sprites;
   std::map<SpriteKey, Rimmed> prepared;
   std::unordered_map<std::uint64_t, Patch> glyphs;
+  struct Earlier {
+    std::shared_ptr<Texture> page;
+    std::map<SpriteKey, Patch> sprites;
+    std::unordered_map<std::uint64_t, Patch> glyphs;
+  } earlier;
   Patch white;
   std::size_t pixelsApart = 0;  // of sprites too big for the page
 };

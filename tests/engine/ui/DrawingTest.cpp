@@ -144,6 +144,34 @@ TEST_F(UiDrawing, SpritesReducedAheadTogetherFillTheAtlasAsOneByOne) {
   }
 }
 
+TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
+  Show("{}");
+  const auto pixelsOf = [](const Patch& patch) {
+    const Vec2 size(patch.texture->Dimensions());
+    const Vec2 from = glm::min(patch.uv.min, patch.uv.max) * size;
+    const Vec2 to = glm::max(patch.uv.min, patch.uv.max) * size;
+    std::vector<Color> pixels;
+    for (float y = from.y + 0.5F; y < to.y; ++y) {
+      for (float x = from.x + 0.5F; x < to.x; ++x) pixels.push_back(patch.texture->At(int(x), int(y)));
+    }
+    return pixels;
+  };
+  Atlas atlas(Interface::Get().fonts);
+  const Sprite card = Sprite::Load("card");
+  const TexturePtr firstPage = atlas.Of(card, {90, 120}).texture;
+  for (const std::string& name : ListAssets("Sprites", ".png")) {
+    const Sprite sprite = Sprite::Load(name);
+    for (const int by : {2, 3}) atlas.Of(sprite, Vec2(sprite.PixelSize()) / float(by));
+    if (atlas.Of(card, {90, 120}).texture != firstPage) break;
+  }
+  const Patch carried = atlas.Of(card, {90, 120});
+  ASSERT_NE(carried.texture, firstPage);
+  Atlas fresh(Interface::Get().fonts);
+  const std::vector<Color> expected = pixelsOf(fresh.Of(card, {90, 120}));
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(pixelsOf(carried), expected);
+}
+
 TEST_F(UiDrawing, APageThatIsClosedWhileItOpensStillEndsInItsPlace) {
   const auto page = Show(R"({"template": "Kit/Page"})");
   for (int i = 0; i < 3; ++i) {
