@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/foundation/media/AudioMgr.h"
+#include "game/level/GameMgr.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,8 @@ void Grenade::Land(bool struck) {
 }
 
 Sequence Grenade::BurnFuse() {
-  co_await Seconds(kFuseSeconds);
+  const Wait fuse(kFuseSeconds, [] { return GameMgr::Ins()->IsPlaying(); });
+  co_await fuse;
   Explode(PropType::Grenade, "Grenade_Explosive", Position());
   Owner().Destroy();
   PlaySound("GrenadeExplosion");

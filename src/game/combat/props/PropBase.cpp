@@ -1,5 +1,6 @@
 #include "game/combat/props/PropBase.h"
 
+#include "engine/core/Time.h"
 #include "game/foundation/pools/PoolManager.h"
 #include "game/foundation/tables/Tables.h"
 #include "game/hud/MainUI.h"
@@ -18,6 +19,8 @@ void PropBase::Spend(PropType prop) {
   GameMgr::Ins()->insideGameProperties.UpdateDate(prop, -1);
   MainUI::Ins()->propUI->UpdateProp();
 }
+
+float PropBase::PlayTime() { return GameMgr::Ins()->IsPlaying() ? Time::Delta() : 0; }
 
 void PropBase::Explode(PropType prop, const std::string& explosion, Vec3 position) {
   const Ref<Object> blast = PoolManager::Ins()->Get("Props", explosion);

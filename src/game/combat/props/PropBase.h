@@ -14,6 +14,8 @@ class PropBase : public Component {
 
  protected:
   static void Spend(PropType prop);
+  // The frame's time, or none outside play: what is in the air waits with the zombies in a pause.
+  static float PlayTime();
   // With the damage of that prop at its level.
   static void Explode(PropType prop, const std::string& explosion, Vec3 position);
 };

@@ -1,6 +1,5 @@
 #include "game/combat/props/Rocket.h"
 
-#include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/combat/camera/CameraSetting.h"
 #include "game/combat/player/Player.h"
@@ -48,11 +47,12 @@ void Rocket::LeaveTube() {
 }
 
 void Rocket::Update() {
-  if (!isRelease) return;
-  flightTime += Time::Delta();
+  const float delta = PlayTime();
+  if (!isRelease || delta <= 0) return;
+  flightTime += delta;
   if (flightTime >= kLauncherSeconds && rocketBody) DropLauncher();
   const float left = std::max(Distance(projectile->Position(), _targetPos) - kStrikeRange, 0.0F);
-  const float step = kSpeed * Time::Delta();
+  const float step = kSpeed * delta;
   projectile->SetPosition(MoveTowards(projectile->Position(), _targetPos, std::min(step, left)));
   if (step >= left) Strike();
 }

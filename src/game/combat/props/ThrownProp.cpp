@@ -1,6 +1,5 @@
 #include "game/combat/props/ThrownProp.h"
 
-#include "engine/core/Time.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -71,7 +70,9 @@ Sequence ThrownProp::Fly() {
   const Vec3 start = Position();
   for (float share = 0; share < kind.flownShare;) {
     co_await NextFrame();
-    share = std::min(share + Time::Delta() / _durationTime, kind.flownShare);
+    const float played = PlayTime();
+    if (played <= 0) continue;
+    share = std::min(share + played / _durationTime, kind.flownShare);
     const Vec3 next = CommonUtil::Parabola(start, _targetPoint, _parabolaHeight, share);
     Owner().LookAt(next);
     Owner().SetPosition(next);

@@ -139,6 +139,28 @@ TEST_P(PropsTest, ARocketKeepsItsTargetWhenTheViewTurns) {
   EXPECT_EQ(Stock(PropType::Rocket), kStock - 1);
 }
 
+// Nothing may fall in a pause, nor the level be won under the pause panel.
+TEST_P(PropsTest, WhatFliesWaitsInAPause) {
+  const std::pair<std::function<void()>, float> throws[] = {
+      {[this] { FireRocket(); }, 2},
+      {[this] { Hold(kGrenadeKey), Release(kGrenadeKey); }, 2.5F * 0.9F + 0.3F},
+  };
+  for (const auto& [launch, seconds] : throws) {
+    PlayLevel(kLevel);
+    AimAtWall(100);
+    launch();
+    const double launched = Time::Now();
+    RunFor(0.5F);
+    TapOn("PauseBtn");
+    const auto flown = float(Time::Now() - launched);
+    RunFor(4);
+    EXPECT_FALSE(Blast());
+    EXPECT_TRUE(FindInWorld<PropBase>());
+    TapOn("PausePanel/Continue");
+    EXPECT_NEAR(SecondsUntilBlast(), seconds - flown, 0.1F);
+  }
+}
+
 TEST_P(PropsTest, WhatFliesEndsWithItsLevel) {
   AimAtWall(100);
   Hold(kGrenadeKey);
