@@ -108,6 +108,22 @@ TEST_F(PropBarTest, ATutorialAnswersOnlyItsOwnButtonEvenDuringACooldown) {
   EXPECT_EQ(Stock(PropType::BaseballBat), 0);
 }
 
+TEST_F(PropBarTest, KeysRestUnderThePausePanelButNotInATutorial) {
+  PlayArmed(kRifleLevel);
+  TapOn("PauseBtn");
+  Press(Keyboard::Digit4);
+  Press(Keyboard::Digit5);
+  RunFor(1);
+  EXPECT_EQ(Stock(PropType::BaseballBat), 2);
+  EXPECT_EQ(Stock(PropType::Painkiller), 2);
+
+  TapOn("PausePanel/Continue");
+  Teach(GuideType::GuideBaseballBat);
+  Press(Keyboard::Digit4);
+  EXPECT_TRUE(GameMgr::Ins()->IsPlaying());
+  EXPECT_EQ(Stock(PropType::BaseballBat), 1);
+}
+
 TEST_F(PropBarTest, ATutorialEndsWithItsLevel) {
   PlayArmed(kRifleLevel);
   Teach(GuideType::GuideGrenade);

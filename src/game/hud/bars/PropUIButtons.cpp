@@ -33,12 +33,15 @@ void PropUI::OnCreate() {
   }
 }
 
+// A key presses as a tap would: not through the pause panel or a card, which hold up the level; a tutorial does too,
+// and waits for its key. A release still throws what a press took up.
 void PropUI::ReadKeys() {
+  const bool pressable = GameMgr::Ins()->IsPlaying() || !MainUI::Ins()->IsGuideFree();
   for (const auto& [key, pt] : kClickKeys) {
-    if (Input::KeyPressed(key) && Slot(pt).IsActive()) Slot(pt).Get<Button>()->Click();
+    if (pressable && Input::KeyPressed(key) && Slot(pt).IsActive()) Slot(pt).Get<Button>()->Click();
   }
   for (const auto& [key, pt] : kThrowKeys) {
-    if (Input::KeyPressed(key) && Slot(pt).IsActive()) PressThrowable(pt);
+    if (pressable && Input::KeyPressed(key) && Slot(pt).IsActive()) PressThrowable(pt);
     if (Input::KeyReleased(key) && Slot(pt).IsActive()) ReleaseThrowable(pt);
   }
 }
