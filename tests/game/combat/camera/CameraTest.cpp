@@ -164,6 +164,28 @@ TEST_F(CameraTest, AnOpenScopeFocusesOnWhatItSeesAtHighQualityOnly) {
   EXPECT_EQ(lens.focusDistance, 13);
 }
 
+// No shipped clip has it, but a camera clip may call for a blast's shake. It ends at the shoulder, sight or not.
+TEST_F(CameraTest, ABlastRollsTheViewBothWaysAndPutsItBack) {
+  Aim(kRifleLevel);
+  Player::Ins()->CloseAim();
+  RunFor(0.3F);
+  const Vec3 view = Rig().Position();
+  float left = 0, right = 0, moved = 0;
+  Rig().OnClipEvent("ExplosiveEffect");
+  for (int frame = 0; frame < 10; ++frame) {
+    Frames();
+    const float roll = SignedAngle(Rig().Owner().EulerAngles().z);
+    left = std::min(left, roll);
+    right = std::max(right, roll);
+    moved = std::max(moved, Distance(view, Rig().Position()));
+  }
+  EXPECT_NEAR(left, -5, 1.1F);
+  EXPECT_NEAR(right, 5, 1.1F);
+  EXPECT_GT(moved, 0.8F);
+  EXPECT_NEAR(SignedAngle(Rig().Owner().EulerAngles().z), 0, 0.01F);
+  EXPECT_LT(Distance(view, Rig().Position()), 0.01F);
+}
+
 TEST_F(CameraTest, NothingPendingOutlivesItsLevel) {
   Aim(kRifleLevel);
   Rig().RotateCamera(Beside(), 1);

@@ -9,8 +9,10 @@
 #include "game/combat/guns/BulletMgr.h"
 #include "game/combat/guns/BulletTime.h"
 #include "game/combat/guns/HeavyMechineGun.h"
+#include "game/combat/guns/Shotgun.h"
 #include "game/combat/player/PlayerMotionControl.h"
 #include "game/hud/MainUI.h"
+#include "game/level/obstacles/ExplosiveBarrelScript.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieMgr.h"
 #include "game/support/RangeTest.h"
@@ -215,6 +217,21 @@ TEST_F(GunsTest, ALongLastHeadShotIsFollowedByTheKillCamera) {
   EXPECT_EQ(Camera::OnScreen(), CameraSetting::Ins()->MainCamera);
 }
 
+TEST_F(GunsTest, AZombieWhoseEntranceEndsInTheKillCameraSetsOffAfterIt) {
+  const Zombie& last = LineUpLastZombie(48);
+  const Zombie& other = *ZombieMgr::Ins()->zombieList.front();
+  ASSERT_NE(&other, &last);
+  const Ref<Zombie> late = ZombieMgr::Ins()->Spawn({.ZombiePosition = other.Position(), .ZombieID = "10001"},
+                                                   MoveType::HightRun, StartMotionType::Stand, false);
+  PressFire();
+  ASSERT_TRUE(BulletMgr::Ins()->bulletTime);
+  ASSERT_TRUE(RunUntil([] { return !BulletMgr::Ins()->bulletTime; }, 8));
+  EXPECT_TRUE(RunUntil([&] { return late->isStartGame; }, 0.5F));
+  const Vec3 start = late->Position();
+  RunFor(1);
+  EXPECT_GT(Distance(start, late->Position()), 2);
+}
+
 TEST_F(GunsTest, AShorterOneIsNot) {
   Zombie& zombie = LineUpLastZombie(42);
   PressFire();
@@ -243,6 +260,68 @@ TEST_F(GunsTest, MountedGunNeedsNoSightAndReloadsInASecondOfPlay) {
 
   PlayLevel(kRifleLevel);
   EXPECT_FALSE(FindInWorld<HeavyMechineGun>());
+}
+
+// Nothing in the game makes a Gatling, so here it stands in for the heavy gun.
+TEST_F(GunsTest, AGatlingFiresLikeTheHeavyGunWithoutItsBlasts) {
+  constexpr std::string_view kGatling = R"({"template": "Props/HeavyMachineGun", "HeavyMechineGun": null,
+    "Gatling": {"gunHead": "Head", "firePoint": "FirePoint", "particle": "Flash", "shellPoint": "ShellPoint"}})";
+  PrepareVeteran(20);
+  PlayLevel(kHeavyLevel);
+  const Ref<MountedGun> heavy = FindInWorld<HeavyMechineGun>();
+  Object& stand = *Instantiate(Document::Parse(kGatling, "Gatling"), "Gatling", heavy->Owner().Parent());
+  stand.SetLocalPosition(heavy->Owner().LocalPosition());
+  stand.SetLocalRotation(heavy->Owner().LocalRotation());
+  const Ref<MountedGun> gatling = stand.Get<Gatling>();
+  const auto blasts = [] {
+    return std::ranges::count_if(FindAllInWorld<ExplosiveBarrelScript>(),
+                                 [](const auto& blast) { return blast->Name() == "HeavyMachine_Explosive"; });
+  };
+  PutDummy(10, PlayerPart::Pelvis, 0.6F);
+  for (const Ref<MountedGun>& gun : {gatling, heavy}) {
+    gatling->SetEnabled(gun == gatling);
+    heavy->SetEnabled(gun == heavy);
+    hits.clear();
+    Stats().bulletCount = 5;
+    HoldFire(true);
+    ASSERT_TRUE(RunUntil([] { return Stats().bulletCount == 0; }, 2));
+    HoldFire(false);
+    EXPECT_EQ(hits, std::vector<int>(5, Stats().Damage));
+    EXPECT_LT(Angle(gun->firePoint->Forward(), Direction(gun->firePoint->Position(), GameMgr::GetRayPoint())), 2);
+    EXPECT_EQ(blasts(), gun == heavy ? 5 : 0);
+    ASSERT_TRUE(RunUntil([] { return Stats().bulletCount > 0; }, 2)) << "the stand reloads either gun";
+    RunFor(3);
+  }
+}
+
+// Left in a scene, a round flies on along its own axis, and a pellet point turns a little once.
+TEST_F(GunsTest, PlacedRoundsFlyOnAndPlacedPelletPointsScatterOnce) {
+  PrepareVeteran(20);
+  PlayLevel(kRifleLevel);
+  Object& round = *NewObject("Round");
+  round.SetPosition({3, 40, 0});
+  round.SetEulerAngles({0, 90, 0});
+  round.Add<MachineGun_Bullet>();
+  std::vector<Ref<Object>> points;
+  for (int i = 0; i < 8; ++i) {
+    points.push_back(NewObject("Fire", round));
+    points.back()->Add<ShotgunFirePoint>();
+  }
+  RunFor(1);
+  EXPECT_LT(Distance(round.Position(), Vec3(13, 40, 0)), 0.05F);
+  std::set<float> turns;
+  for (const Ref<Object>& point : points) {
+    const Vec3 angles = point->LocalEuler();
+    for (const float angle : {angles.x, angles.y}) {
+      EXPECT_LE(std::abs(SignedAngle(angle)), 2);
+      turns.insert(angle);
+    }
+    EXPECT_NEAR(SignedAngle(angles.z), 0, 1e-3F);
+  }
+  EXPECT_EQ(turns.size(), 16);
+  const Vec3 first = points.front()->LocalEuler();
+  RunFor(0.5F);
+  EXPECT_EQ(points.front()->LocalEuler(), first);
 }
 
 }  // namespace
