@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "game/foundation/state/Global.h"
 #include "game/level/ActorTest.h"
 #include "game/level/obstacles/Barrier.h"
@@ -27,6 +28,23 @@ TEST_F(PeopleTest, ACivilianWalksItsRouteAndWaitsOutAnAttack) {
   EXPECT_TRUE(Run().NpcHurt);
   Kill(zombie);
   EXPECT_TRUE(RunUntil([&] { return Distance(civilian.Position(), Ahead(8, -1)) < 0.4F; }, 20));
+}
+
+// Its breather starts between one metre from either end of the walk, which here overlap.
+TEST_F(PeopleTest, ACivilianCatchesItsBreathAlsoOnAShortWalk) {
+  const Vec3 point = Ahead(11.5F, 1);
+  Level().NPCInfos.NPCInfo = {{.NPCPointInfos = {{.DelayTime = 20, .MovePosition = point}},
+                               .NPCPosition = Ahead(10, 1),
+                               .NPCID = "Civilian1",
+                               .IsPant = true}};
+  Play();
+  NPC& civilian = The<NPC>();
+  ASSERT_TRUE(RunUntil([&] { return civilian.Get<Animator>()->IsIn("pant"); }, 30));
+  const float left = Distance(civilian.Position(), point);
+  EXPECT_GT(left, 0.45F);
+  EXPECT_LT(left, 1.05F);
+  EXPECT_LT(Covered(civilian.Owner(), 1.5F), 0.05F);
+  EXPECT_TRUE(RunUntil([&] { return Distance(civilian.Position(), point) < 0.25F; }, 5));
 }
 
 TEST_F(PeopleTest, TheTenthStrikeLosesTheLevelAndAReviveUndoesIt) {
