@@ -1,9 +1,11 @@
+#include "engine/core/Document.h"
 #include "game/foundation/Config.h"
 #include "game/foundation/models/GameEvenet.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/hud/HudTest.h"
 #include "game/hud/bars/HeatShotCombo.h"
 #include "game/hud/cards/UnlockPanel.h"
+#include "game/hud/guides/Guides.h"
 #include "game/hud/results/FailPanel.h"
 #include "game/hud/results/VictorPanel.h"
 #include "game/level/zombies/ZombieMgr.h"
@@ -108,6 +110,43 @@ TEST_F(MainUITest, AGiftSkinComesBeforeTheVictoryPanel) {
   EXPECT_EQ(Tables().skinMgr.GetUseSkinID("1001"), Config::MP5_SKIN_ID);
   TapOn("UnlockPanel/Close");
   EXPECT_TRUE(RunUntil([] { return bool(FindInWorld<VictorPanel>()); }));
+}
+
+// Nothing in the game makes this panel; one placed under the display notes a drag that lasts.
+TEST_F(MainUITest, APlacedDragHintClosesOnceADragHasLastedASecond) {
+  PlayArmed(kRifleLevel);
+  GuidePanel& panel =
+      *Instantiate(Document::Parse(R"({"GuidePanel": {"ShootUI": "Shoot"}, "children": {"Shoot": {"active": false}}})",
+                                   "GuidePanel"),
+                   "GuidePanel", Hud().Owner())
+           ->Get<GuidePanel>();
+  const auto hold = [&](float seconds) {
+    Send(PointerEvent{PointerAction::Down, kOpenGround});
+    RunFor(seconds);
+    Send(PointerEvent{PointerAction::Up, kOpenGround});
+  };
+  hold(0.7F);
+  hold(0.7F);
+  EXPECT_FALSE(panel.close);
+  hold(1.2F);
+  EXPECT_TRUE(panel.close);
+  panel.ShowShootUI();
+  EXPECT_TRUE(panel.Owner().Child("Shoot")->IsActive());
+}
+
+// No level has a tip, so an open sight brings no shooting hint; made by hand, it shows each gun's text in full.
+TEST_F(MainUITest, TheShootingHintStaysAwayButFitsItsTexts) {
+  options.locale = "ru";
+  PlayArmed(kRifleLevel);
+  ASSERT_TRUE(*CameraSetting::isFire);
+  EXPECT_FALSE(FindInWorld<GuideShoot>());
+  GuideShoot& hint = *Instantiate("UI/GuideShoot", Hud().Owner())->Get<GuideShoot>();
+  for (const char* key : {"SniperGuide", "RifleGuide", "PistolGuide"}) {
+    hint.SetContent(MainText(key));
+    Frames();
+    EXPECT_TRUE(Shows(MainText(key)));
+    Picture(fmt::format("hud_shooting_hint_{}", key));
+  }
 }
 
 TEST_F(MainUITest, TheBusiestDisplayFitsInEveryLanguageAndShape) {
