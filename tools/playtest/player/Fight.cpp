@@ -29,8 +29,10 @@ bool IsOver() {
   return false;
 }
 
-// The control that ends the card or tutorial which holds the game up, if there is one.
+// The control that ends the card or tutorial which holds the game up, if there is one. There is none while the start
+// screen shows, as it does after a restart.
 std::optional<Vec2> WayOn() {
+  if (!GameMgr::Ins()) return std::nullopt;
   if (GameMgr::Ins()->IsPlaying() && GameMgr::Ins()->RunOutcome() == Outcome::Open) return std::nullopt;
   for (const char* button : {"UnlockPanel/Close", "UnlockZombiePanel/Close"}) {
     if (auto place = Reachable(button)) return place;
