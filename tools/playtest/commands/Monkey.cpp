@@ -15,7 +15,8 @@
 namespace playtest {
 namespace {
 
-constexpr int kFramesASave = 10000;
+constexpr int kFramesAStretch = 10000;
+constexpr std::uint64_t kStretchesASeed = 1 << 20;
 constexpr int kFramesBetweenEscapes = 2500;
 constexpr int kStages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 25, 31, 39, 40};
 constexpr int kPurses[] = {0, 15, 400, 100000};
@@ -31,9 +32,8 @@ class Ape {
  public:
   explicit Ape(Session& session) : session(session), dice(session.dice) {}
 
+  // The session's data folder is new.
   void StartFromSomeSave() {
-    session.LaunchEmpty();
-    PlayerPrefsData::DeleteAll();
     session.PrepareSave([this] {
       const int completed = dice.Pick(kStages);
       CompleteLevels(completed, dice.Range(1, 4));
@@ -124,28 +124,45 @@ void CheckCounts() {
   if (GameMgr::Ins() && GameMgr::Ins()->model.bulletCount < 0) Fail("the bullets are below 0");
 }
 
-}  // namespace
-
-bool Monkey(Arguments& arguments, Json& report) {
-  Session session(arguments.CommonOptions());
-  const int frames = arguments.Number("--frames", 20000);
-  arguments.RejectRest();
-  report["repeat_with"] = fmt::format("playtest monkey --frames {} --seed {}", frames, session.settings.seed);
+// A stretch starts from a new save in a new data folder, at the first wall-clock time, with dice of its own: it plays
+// the same alone as in a longer run. So a long run can be shared out among processes, and a fault is repeated from
+// the start of its stretch. Gives the faults.
+std::vector<std::string> PlayStretch(SessionOptions options, int stretch, int frames,
+                                     const std::function<void(std::int64_t)>& played) {
+  options.seed = options.seed * kStretchesASeed + stretch;
+  Session session(options);
+  session.afterFrame = [&] { played(session.frames); };
   Ape ape(session);
-  session.afterFrame = [&] { report["frames"] = session.frames; };
-  for (std::int64_t nextSave = 0, nextEscape = 0; session.frames < frames && session.faults.empty();) {
-    if (session.frames >= nextSave) {
-      ape.StartFromSomeSave();
-      nextSave = session.frames + kFramesASave;
-      nextEscape = session.frames + kFramesBetweenEscapes;
-    }
+  ape.StartFromSomeSave();
+  for (std::int64_t nextEscape = kFramesBetweenEscapes; session.frames < frames && session.faults.empty();) {
     ape.Act();
     CheckCounts();
     if (session.frames < nextEscape) continue;
     ape.Escape();
     nextEscape = session.frames + kFramesBetweenEscapes;
   }
-  return ReportFaults(session, report);
+  return session.faults;
+}
+
+}  // namespace
+
+bool Monkey(Arguments& arguments, Json& report) {
+  const SessionOptions options = arguments.CommonOptions();
+  const int frames = arguments.Number("--frames", 20000);
+  const int from = arguments.Number("--from", 0);
+  arguments.RejectRest();
+  if (from < 0 || from % kFramesAStretch != 0) Fail("--from needs a multiple of {}", kFramesAStretch);
+  report["frames"] = from;
+  report["faults"] = Json::array();
+  for (int start = from; start < frames && report["faults"].empty(); start += kFramesAStretch) {
+    const int end = std::min(start + kFramesAStretch, frames);
+    report["repeat_with"] = fmt::format("playtest monkey --seed {} --from {} --frames {}", options.seed, start, end);
+    report["faults"] = PlayStretch(options, start / kFramesAStretch, end - start,
+                                   [&](std::int64_t played) { report["frames"] = start + played; });
+  }
+  if (!report["faults"].empty()) return false;
+  report["repeat_with"] = fmt::format("playtest monkey --seed {} --from {} --frames {}", options.seed, from, frames);
+  return true;
 }
 
 }  // namespace playtest
