@@ -69,8 +69,13 @@ void Interface::Walk(const Visitor& visitor) const {
 
 void Interface::HandleInput() {
   LayOut();
-  for (const PointerEvent& event : Input::PointerEvents()) router.Route(event, AreaAt(event.position));
-  if (Input::Wheel() != Vec2()) PointerRouter::RouteWheel(Input::Wheel(), AreaAt(Input::PointerPosition()));
+  // Only what an event reaches can change the interface, so the first event finds it as it was just laid out.
+  bool laidOut = true;
+  const auto areaAt = [&](Vec2 pixel) {
+    return std::exchange(laidOut, false) ? Topmost(TargetsAsLaidOut(), pixel) : AreaAt(pixel);
+  };
+  for (const PointerEvent& event : Input::PointerEvents()) router.Route(event, areaAt(event.position));
+  if (Input::Wheel() != Vec2()) PointerRouter::RouteWheel(Input::Wheel(), areaAt(Input::PointerPosition()));
 }
 
 void Interface::Draw() {

@@ -50,6 +50,7 @@ class Interface : public Service<Interface> {
   // Every object that shows, in drawing order. What the visitor does to the surface reaches those below.
   void Walk(const Visitor& visitor) const;
   std::vector<Target> Targets();
+  std::vector<Target> TargetsAsLaidOut() const;
   static Ref<PointerArea> Topmost(const std::vector<Target>& targets, Vec2 pixel);
 
   std::vector<Ref<Canvas>> canvases;  // from the bottom up

@@ -23,6 +23,10 @@ struct Interface::Target {
 
 std::vector<Interface::Target> Interface::Targets() {
   LayOut();
+  return TargetsAsLaidOut();
+}
+
+std::vector<Interface::Target> Interface::TargetsAsLaidOut() const {
   std::vector<Target> targets;
   Walk([&](Object& object, const Surface& surface) {
     const auto area = object.Find<PointerArea>();

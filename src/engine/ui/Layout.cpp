@@ -12,6 +12,7 @@ void Layout::Describe(Fields& fields) { fields("spacing", spacing)("padding", pa
 
 std::vector<Layout::Item> Layout::Items(float width) const {
   std::vector<Item> items;
+  items.reserve(Owner().ChildCount());  // laying out asks for these many times a frame
   for (int i = 0; i < Owner().ChildCount(); ++i) {
     Object& child = Owner().ChildAt(i);
     if (!child.IsSwitchedOn()) continue;
