@@ -1,6 +1,6 @@
 #include "engine/ui/Interface.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -39,10 +39,10 @@ std::vector<Interface::Target> Interface::TargetsAsLaidOut() const {
 }
 
 Ref<PointerArea> Interface::Topmost(const std::vector<Target>& targets, Vec2 pixel) {
-  for (const Target& target : targets | std::views::reverse) {
-    if (target.visible.Contains(pixel) && target.rect.Contains(target.placement.Undo(pixel))) return target.area;
-  }
-  return {};
+  const auto hit = std::find_if(targets.rbegin(), targets.rend(), [&](const Target& target) {
+    return target.visible.Contains(pixel) && target.rect.Contains(target.placement.Undo(pixel));
+  });
+  return hit == targets.rend() ? Ref<PointerArea>() : hit->area;
 }
 
 Ref<PointerArea> Interface::AreaAt(Vec2 pixel) { return Topmost(Targets(), pixel); }
