@@ -31,9 +31,9 @@ std::array<Vertex, 3> CornersOf(const Mesh& mesh, std::size_t firstIndex) {
 // Whether an edge is halved depends on that edge alone, so neighbours always agree and no crack opens.
 void AddSubdivided(Mesh& mesh, std::array<Vertex, 3> corners, float longestEdge) {
   const auto length = [&](int edge) { return Distance(corners[edge].position, corners[(edge + 1) % 3].position); };
-  const int longest = std::ranges::max({0, 1, 2}, {}, length);
+  const int longest = std::max({0, 1, 2}, [&](int a, int b) { return length(a) < length(b); });
   if (length(longest) <= longestEdge) return AddTriangle(mesh, corners);
-  std::ranges::rotate(corners, corners.begin() + longest);
+  std::rotate(corners.begin(), corners.begin() + longest, corners.end());
   const Vertex middle = Blend(corners[0], corners[1], 0.5F);
   AddSubdivided(mesh, {corners[0], middle, corners[2]}, longestEdge);
   AddSubdivided(mesh, {middle, corners[1], corners[2]}, longestEdge);

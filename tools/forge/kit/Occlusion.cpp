@@ -1,5 +1,6 @@
 #include "kit/Occlusion.h"
 
+#include <algorithm>
 #include <span>
 
 namespace forge {
@@ -65,10 +66,11 @@ void Bvh::Divide(int cell, int depth) {
   }
   if (count <= kLeafSize) return;
 
-  const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return middles.Extent()[i]; });
+  const Vec3 extent = middles.Extent();
+  const int axis = std::max({0, 1, 2}, [&](int a, int b) { return extent[a] < extent[b]; });
   const float plane = middles.Centre()[axis];
-  int below =
-      int(std::ranges::partition(own, [&](const auto& t) { return middle(t)[axis] < plane; }).begin() - own.begin());
+  const auto split = std::partition(own.begin(), own.end(), [&](const auto& t) { return middle(t)[axis] < plane; });
+  int below = int(split - own.begin());
   if (below == 0 || below == count || depth > kDeepestMiddleSplit) below = count / 2;
 
   const int child = int(cells.size());

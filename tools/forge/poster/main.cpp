@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "clips/Rig.h"
 #include "clips/Stances.h"
 #include "kit/Photograph.h"
