@@ -76,7 +76,7 @@ TEST_F(ClipsTest, StatesAnnounceWhatTheGameWaitsFor) {
       {"RifleAlly", "reload", 2.5F, "ReloadEndEventAttackEvent"},
   };
   for (const auto& [controller, state, seconds, events] : cases) {
-    SCOPED_TRACE(controller + " " + state);
+    SCOPED_TRACE(fmt::format("{} {}", controller, state));
     Play(controller, state);
     Run(seconds);
     EXPECT_EQ(listener->heard, events);

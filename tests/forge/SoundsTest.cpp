@@ -35,7 +35,7 @@ class SoundsTest : public testing::Test {
   // How abruptly the wave jumps just before a frame of the endlessly repeated sound.
   static int Jerk(const Sound& sound, int channel, int frame) {
     const int frames = int(sound.frames);
-    const auto at = [&](int i) { return sound.samples[size_t((i + frames) % frames * sound.channels + channel)]; };
+    const auto at = [&](int i) { return sound.samples[size_t((i + frames) % frames) * sound.channels + channel]; };
     return std::abs(at(frame - 2) - 3 * at(frame - 1) + 3 * at(frame) - at(frame + 1));
   }
 

@@ -53,7 +53,7 @@ TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
   for (int index = 0; const auto& [json, message] : cases) {
     const std::string name = fmt::format("Bad{}", index++);
     assets.Write("Templates/" + name + ".json", json);
-    const std::string expected = "Templates/" + name + ".json: " + message;
+    const std::string expected = fmt::format("Templates/{}.json: {}", name, message);
     EXPECT_EQ(ErrorOf([&] { Instantiate(name); }).substr(0, expected.size()), expected);
   }
   EXPECT_EQ(ErrorOf([] { Instantiate("../Templates/Bad0"); }), "Templates/../Templates/Bad0.json: no such asset");

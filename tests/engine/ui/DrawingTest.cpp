@@ -131,12 +131,13 @@ TEST_F(UiDrawing, SpritesReducedAheadTogetherFillTheAtlasAsOneByOne) {
   Atlas alone(Interface::Get().fonts);
   ahead.Prepare(wanted);
   std::vector<std::pair<Patch, Patch>> patches;
-  for (const auto& [sprite, pixels] : wanted) {
-    if (sprite.Name() == "torn") {
-      EXPECT_NE(ErrorOf([&] { ahead.Of(sprite, pixels); }).find("torn.png"), std::string::npos);
+  for (const SpriteRequest& request : wanted) {
+    const auto lookUp = [&](Atlas& atlas) { return atlas.Of(request.sprite, request.pixelsOnScreen); };
+    if (request.sprite.Name() == "torn") {
+      EXPECT_NE(ErrorOf([&] { lookUp(ahead); }).find("torn.png"), std::string::npos);
       continue;
     }
-    patches.emplace_back(ahead.Of(sprite, pixels), alone.Of(sprite, pixels));
+    patches.emplace_back(lookUp(ahead), lookUp(alone));
   }
   for (const auto& [early, late] : patches) {
     EXPECT_EQ(Vec4(early.uv.min, early.uv.max), Vec4(late.uv.min, late.uv.max));

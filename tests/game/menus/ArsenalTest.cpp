@@ -294,7 +294,7 @@ TEST_F(Arsenal, EveryEntryFitsItsPageInLongLanguages) {
     options.size = size;
     OpenArsenal(7, 0);
     const auto visit = [&](const std::string& page, const std::string& list) {
-      for (const Ref<Object>& entry : MainUI::Ins()->Owner().Child(page + "/" + list)->Children()) {
+      for (const Ref<Object>& entry : MainUI::Ins()->Owner().Child(fmt::format("{}/{}", page, list))->Children()) {
         PointerArea::Of(*entry).Click();
         Look(fmt::format("{}_{}", options.locale, entry->name));
       }
