@@ -11,7 +11,7 @@ std::vector<Document> SheetsOf(const std::string& table, const TableTexts& repla
   const std::string path = "DataAssets/" + table;
   std::vector<Document> sheets;
   for (const std::string& sheet : ListAssets(path, ".json")) {
-    sheets.push_back(Document::FromAsset(path + "/" + sheet + ".json"));
+    sheets.push_back(Document::FromAsset(fmt::format("{}/{}.json", path, sheet)));
   }
   if (sheets.empty()) sheets.push_back(Document::FromAsset(path + ".json"));
   return sheets;
@@ -21,12 +21,11 @@ std::vector<Document> SheetsOf(const std::string& table, const TableTexts& repla
 
 TableSet ReadTables(const TableTexts& replacements) {
   TableSet tables;
-  const auto read = [&](
-                        const std::string& name, auto& table, const std::function<void()>& derive = [] {}) {
+  const auto read = [&](const std::string& name, auto& table, const std::function<void()>& derive = {}) {
     for (const Document& sheet : SheetsOf(name, replacements)) {
       Read(sheet.Root(), table);
       try {
-        derive();
+        if (derive) derive();
       } catch (const EngineError& error) {
         sheet.Root().Reject(error.what());
       }
