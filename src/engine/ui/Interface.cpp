@@ -71,9 +71,7 @@ void Interface::HandleInput() {
   LayOut();
   // Only what an event reaches can change the interface, so the first event finds it as it was just laid out.
   bool laidOut = true;
-  const auto areaAt = [&](Vec2 pixel) {
-    return std::exchange(laidOut, false) ? Topmost(TargetsAsLaidOut(), pixel) : AreaAt(pixel);
-  };
+  const auto areaAt = [&](Vec2 pixel) { return std::exchange(laidOut, false) ? AreaAsLaidOut(pixel) : AreaAt(pixel); };
   for (const PointerEvent& event : Input::PointerEvents()) router.Route(event, areaAt(event.position));
   if (Input::Wheel() != Vec2()) PointerRouter::RouteWheel(Input::Wheel(), areaAt(Input::PointerPosition()));
 }

@@ -51,6 +51,7 @@ class Interface : public Service<Interface> {
   void Walk(const Visitor& visitor) const;
   std::vector<Target> Targets();
   std::vector<Target> TargetsAsLaidOut() const;
+  Ref<PointerArea> AreaAsLaidOut(Vec2 pixel) const;
   static Ref<PointerArea> Topmost(const std::vector<Target>& targets, Vec2 pixel);
 
   std::vector<Ref<Canvas>> canvases;  // from the bottom up

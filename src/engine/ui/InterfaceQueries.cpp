@@ -47,6 +47,8 @@ Ref<PointerArea> Interface::Topmost(const std::vector<Target>& targets, Vec2 pix
 
 Ref<PointerArea> Interface::AreaAt(Vec2 pixel) { return Topmost(Targets(), pixel); }
 
+Ref<PointerArea> Interface::AreaAsLaidOut(Vec2 pixel) const { return Topmost(TargetsAsLaidOut(), pixel); }
+
 bool Interface::IsUnderPointer() { return bool(AreaAt(Input::PointerPosition())); }
 
 std::vector<Tappable> Interface::Tappables() {
