@@ -13,6 +13,7 @@ namespace engine {
 struct Document::Content {
   Json json;
   std::string name;
+  Origin origin;
 };
 
 namespace {
@@ -50,20 +51,29 @@ class StrictReader : public nlohmann::detail::json_sax_dom_parser<Json> {
   std::vector<std::vector<std::string>> keys;
 };
 
-// Paths are searched for only when there is an error to report, so reading pays nothing for them.
-std::optional<std::string> PathTo(const Json& from, const Json* wanted) {
-  if (&from == wanted) return "";
-  if (!from.is_structured()) return std::nullopt;
-  for (const auto& [key, child] : from.items()) {
-    if (const auto rest = PathTo(child, wanted)) return (key == "children" ? "" : "/" + key) + *rest;
+// A pointer as errors show it: without the leading slash, nor the "children" between objects.
+std::string Shown(std::string_view pointer) {
+  std::string shown;
+  for (const std::string& key : Split(pointer, '/')) {
+    if (!key.empty() && key != "children") shown += (shown.empty() ? "" : "/") + key;
   }
-  return std::nullopt;
+  return shown;
 }
 
 }  // namespace
 
-Document::Document(Json json, std::string name)
-    : content(std::make_shared<Content>(Content{std::move(json), std::move(name)})) {}
+// Paths are searched for only when there is an error to report, so reading pays nothing for them.
+std::optional<std::string> PointerTo(const Json& from, const Json* wanted) {
+  if (&from == wanted) return "";
+  if (!from.is_structured()) return std::nullopt;
+  for (const auto& [key, child] : from.items()) {
+    if (const auto rest = PointerTo(child, wanted)) return "/" + key + *rest;
+  }
+  return std::nullopt;
+}
+
+Document::Document(Json json, std::string name, Origin origin)
+    : content(std::make_shared<Content>(Content{std::move(json), std::move(name), std::move(origin)})) {}
 
 Document Document::Parse(std::string_view text, std::string name) {
   Json json;
@@ -140,9 +150,13 @@ Value Value::At(std::string_view key) const {
   return *member;
 }
 
-std::string Value::Where() const {
-  const std::string path = PathTo(document->json, json).value_or("");
-  return path.empty() ? document->name : document->name + ": " + path.substr(1);
+std::string Value::Where(std::string_view deeper) const {
+  const std::string pointer = PointerTo(document->json, json).value_or("") + std::string(deeper);
+  if (document->origin) {
+    if (auto written = document->origin(pointer)) return std::move(*written);
+  }
+  const std::string path = Shown(pointer);
+  return path.empty() ? document->name : document->name + ": " + path;
 }
 
 void Value::Reject(std::string_view reason) const { Fail("{}: {}", Where(), reason); }

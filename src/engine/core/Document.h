@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@ class Value;
 // Parsed JSON with the name by which errors call it. Copies share the content.
 class Document {
  public:
-  Document(Json json, std::string name);
+  // Tells where the value at a JSON pointer of a document was written, for one that was put together from others.
+  using Origin = std::function<std::optional<std::string>(const std::string& pointer)>;
+
+  Document(Json json, std::string name, Origin origin = nullptr);
 
   // All throw on bad syntax and on a key that stands twice in one object.
   static Document Parse(std::string_view text, std::string name);
@@ -52,7 +56,8 @@ class Value {
   Value At(std::string_view key) const;
   const Json& Raw() const { return *json; }
 
-  std::string Where() const;
+  // The file and path of this value, or of the one at `deeper`, a JSON pointer below it.
+  std::string Where(std::string_view deeper = "") const;
   [[noreturn]] void Reject(std::string_view reason) const;
 
  private:
@@ -64,5 +69,8 @@ class Value {
   const Document::Content* document;
   const Json* json;
 };
+
+// The JSON pointer of `wanted` within `from`, unescaped; searched for, so only for reporting an error.
+std::optional<std::string> PointerTo(const Json& from, const Json* wanted);
 
 }  // namespace engine

@@ -13,7 +13,12 @@ namespace {
 // Only a template that takes itself in gets this deep.
 constexpr int kDeepestNesting = 64;
 
-using Arguments = std::map<std::string, Json, std::less<>>;
+// A parameter's value, and where it was written, for errors.
+struct Argument {
+  Json json;
+  Value from;
+};
+using Arguments = std::map<std::string, Argument, std::less<>>;
 
 std::string TemplateFile(const std::string& path) { return "Templates/" + path + ".json"; }
 std::string SceneFile(const std::string& name) { return "Scenes/" + name + ".json"; }
@@ -30,68 +35,117 @@ Json* NearestNode(Json& top, const std::string& name) {
 
 }  // namespace
 
+// Where each value of a resolved tree was written. Only made when an error in one is reported.
+struct Templates::Trace {
+  std::optional<std::string> Find(const std::string& pointer) const {
+    for (std::string prefix = pointer;; prefix.resize(prefix.rfind('/'))) {
+      if (const auto written = origins.find(prefix); written != origins.end())
+        return written->second.Where(std::string_view(pointer).substr(prefix.size()));
+      if (prefix.empty()) return std::nullopt;
+    }
+  }
+
+  std::map<std::string, Value> origins;  // by JSON pointer; the last writer wins
+  std::vector<Document> models;          // which the origins may point into
+};
+
 // Lays the nodes of one file, with one set of arguments, over a tree.
 class Templates::Resolver {
  public:
-  explicit Resolver(Templates& library, int depth = 0) : library(library), depth(depth) {}
+  explicit Resolver(Templates& library, Trace* trace = nullptr, int depth = 0)
+      : library(library), trace(trace), depth(depth) {}
 
-  void ApplyRoot(Json& target, const Value& root, const Arguments& given = {}) {
+  void ApplyRoot(Json& target, const Value& root, const Arguments& given = {}, const std::string& where = "") {
     if (const auto params = root.Find("params")) {
-      for (const auto& [name, fallback] : params->Members()) arguments[std::string(name)] = Expand(fallback);
+      for (const auto& [name, fallback] : params->Members())
+        arguments.insert_or_assign(std::string(name), Argument{Expand(fallback), OriginOf(fallback)});
     }
     for (const auto& [name, value] : given) {
       if (!arguments.contains(name)) root.Reject(fmt::format("there is no parameter \"{}\"", name));
-      arguments[name] = value;
+      arguments.insert_or_assign(name, value);
     }
-    Apply(target, root);
+    Apply(target, root, where);
   }
 
  private:
-  void Apply(Json& target, const Value& node) {
+  // `where` is the target's JSON pointer, kept only while tracing.
+  void Apply(Json& target, const Value& node, const std::string& where) {
     if (target.is_null()) target = Json::object();
-    TakeIn(target, node);
+    TakeIn(target, node, where);
     for (const auto& [key, value] : node.Members()) {
       if (key == "children") {
-        ApplyChildren(target["children"], value);
+        ApplyChildren(target["children"], value, Deeper(where, key));
       } else if (!Contains(kDirectives, key)) {
         target.merge_patch(Json::object({{key, Expand(value)}}));
+        Record(Deeper(where, key), value);
       }
     }
     if (const auto patches = node.Find("at")) {
-      for (const auto& [path, patch] : patches->Members()) Apply(Descendant(target, path, patch), patch);
+      for (const auto& [path, patch] : patches->Members()) {
+        Json& found = Descendant(target, path, patch);
+        Apply(found, patch, trace ? where + PointerTo(target, &found).value_or("") : "");
+      }
     }
+  }
+
+  std::string Deeper(const std::string& where, std::string_view key) const {
+    return trace ? where + "/" + std::string(key) : "";
+  }
+
+  // Notes where a value laid over the tree, and each inside it, was written.
+  void Record(const std::string& where, const Value& value) {
+    if (!trace) return;
+    const Value from = OriginOf(value);
+    trace->origins.insert_or_assign(where, from);
+    if (from.IsList()) {
+      for (int index = 0; const Value& item : from.Items()) Record(Deeper(where, std::to_string(index++)), item);
+    } else if (from.IsObject()) {
+      for (const auto& [key, item] : from.Members()) Record(Deeper(where, key), item);
+    }
+  }
+
+  // A parameter's value was written where it was given or defined; any other value where it stands.
+  Value OriginOf(const Value& value) const {
+    if (!value.IsText() || value.Text().size() < 2 || value.Text()[0] != '$') return value;
+    if (const auto argument = arguments.find(std::string_view(value.Text()).substr(1)); argument != arguments.end())
+      return argument->second.from;
+    const auto constant = library.Styles().find(value.Text());
+    return constant != library.Styles().end() ? constant->second : value;
   }
 
   Document Model(const std::string& path, const Value& node) const {
     try {
-      return library.readModel(path);
+      Document model = library.readModel(path);
+      if (trace) trace->models.push_back(model);
+      return model;
     } catch (const EngineError& error) {
-      node.Reject(error.what());
+      NameOf(node, "model").Reject(error.what());
     }
   }
 
-  void TakeIn(Json& target, const Value& node) {
+  void TakeIn(Json& target, const Value& node, const std::string& where) {
     if (depth > kDeepestNesting) node.Reject("takes itself in");
     for (const std::string& path : Names(node, "model")) {
       if (!library.readModel) node.Reject("models cannot be read here");
-      Resolver(library, depth + 1).Apply(target, Model(path, node).Root());
+      Resolver(library, trace, depth + 1).Apply(target, Model(path, node).Root(), where);
     }
     for (const std::string& path : Names(node, "template")) {
-      if (!Exists(path)) node.Reject(fmt::format("there is no template \"{}\"", path));
-      Resolver(library, depth + 1).ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node));
+      if (!Exists(path)) NameOf(node, "template").Reject(fmt::format("there is no template \"{}\"", path));
+      Resolver(library, trace, depth + 1)
+          .ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node), where);
     }
     for (const std::string& name : Names(node, "style")) {
-      Resolver(library, depth + 1).ApplyRoot(target, Shared(name, node, "style"));
+      Resolver(library, trace, depth + 1).ApplyRoot(target, Shared(name, NameOf(node, "style"), "style"), {}, where);
     }
   }
 
-  void ApplyChildren(Json& children, const Value& nodes) {
+  void ApplyChildren(Json& children, const Value& nodes, const std::string& where) {
     if (children.is_null()) children = Json::object();
     for (const auto& [name, node] : nodes.Members()) {
       if (node.IsNull()) {
         children.erase(std::string(name));
       } else {
-        Apply(children[std::string(name)], node);
+        Apply(children[std::string(name)], node, Deeper(where, name));
       }
     }
   }
@@ -108,10 +162,14 @@ class Templates::Resolver {
   Arguments ArgumentsOf(const Value& node) {
     Arguments given;
     if (const auto with = node.Find("with")) {
-      for (const auto& [name, value] : with->Members()) given[std::string(name)] = Expand(value);
+      for (const auto& [name, value] : with->Members())
+        given.insert_or_assign(std::string(name), Argument{Expand(value), OriginOf(value)});
     }
     return given;
   }
+
+  // Where the name that a directive gives was written, which may be where a parameter was given.
+  Value NameOf(const Value& node, std::string_view directive) const { return OriginOf(node.At(directive)); }
 
   // A directive takes one name, a list of them, or null.
   std::vector<std::string> Names(const Value& node, std::string_view directive) {
@@ -127,7 +185,7 @@ class Templates::Resolver {
   Json Expand(const Value& value) {
     if (value.IsText() && value.Text().size() > 1 && value.Text()[0] == '$') {
       const auto argument = arguments.find(std::string_view(value.Text()).substr(1));
-      return argument != arguments.end() ? argument->second : Shared(value.Text(), value, "parameter").Raw();
+      return argument != arguments.end() ? argument->second.json : Shared(value.Text(), value, "parameter").Raw();
     }
     if (!value.Raw().is_structured()) return value.Raw();
     Json expanded(value.Raw().type());
@@ -148,6 +206,7 @@ class Templates::Resolver {
   static constexpr std::string_view kDirectives[] = {"model", "template", "with", "style", "params", "at", "preload"};
 
   Templates& library;
+  Trace* trace;
   int depth;
   Arguments arguments;
 };
@@ -175,7 +234,16 @@ std::vector<std::string> Templates::PreloadOf(const std::string& scene) {
 Document Templates::Resolve(const Document& node) {
   Json tree;
   Resolver(*this).ApplyRoot(tree, node.Root());
-  return {std::move(tree), node.Root().Where()};
+  // Resolving again, with a trace, is cheaper than keeping one for every tree that has no error.
+  auto origin = [library = std::weak_ptr<Templates*>(self), node](const std::string& pointer) {
+    const auto alive = library.lock();
+    if (!alive) return std::optional<std::string>();
+    Trace trace;
+    Json again;
+    Resolver(**alive, &trace).ApplyRoot(again, node.Root());
+    return trace.Find(pointer);
+  };
+  return {std::move(tree), node.Root().Where(), origin};
 }
 
 const Document& Templates::Source(const std::string& file) {

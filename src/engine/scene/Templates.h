@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/core/Document.h"
 
@@ -11,6 +12,10 @@ namespace engine {
 // tree each, which it keeps. The format is described in docs/templates.md.
 class Templates {
  public:
+  Templates() = default;
+  Templates(const Templates&) = delete;
+  Templates& operator=(const Templates&) = delete;
+
   static bool Exists(const std::string& path);
   const Document& Get(const std::string& path);
   const Document& Scene(const std::string& name);
@@ -22,6 +27,7 @@ class Templates {
 
  private:
   class Resolver;
+  struct Trace;
 
   const Document& Source(const std::string& file);
   const Document& Resolved(const std::string& file);
@@ -29,7 +35,8 @@ class Templates {
 
   std::map<std::string, Document> sources;
   std::map<std::string, Document> resolved;
-  std::optional<std::map<std::string, Value, std::less<>>> styles;  // and constants, which keep their "$"
+  std::optional<std::map<std::string, Value, std::less<>>> styles;        // and constants, which keep their "$"
+  std::shared_ptr<Templates*> self = std::make_shared<Templates*>(this);  // for the documents that outlive it
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
       {R"({"Sign": {"next": "Nobody"}})", R"(Sign/next: there is no object "Nobody")"},
       {R"({"Sign": {"next": "A"}, "children": {"A": {}}})", R"(Sign/next: "A" has no Sign)"},
       {R"({"Sign": {"text": "$what"}})", R"(Sign/text: there is no parameter "$what")"},
-      {R"({"style": "Nothing"})", R"(there is no style "Nothing")"},
+      {R"({"style": "Nothing"})", R"(style: there is no style "Nothing")"},
       {R"({"at": {"Nobody": {}}})", "at/Nobody: there is no such object"},
       {R"({"children": {"A": {}, "A": {}}})", R"("A" stands twice in one object)"},
       {R"({"children": {"A": {"template": "Bad10"}}})", "takes itself in"},
@@ -58,6 +58,32 @@ TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
   }
   EXPECT_EQ(ErrorOf([] { Instantiate("../Templates/Bad0"); }), "Templates/../Templates/Bad0.json: no such asset");
   EXPECT_EQ(world.Top().ChildCount(), 0);
+}
+
+TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookItIn) {
+  assets.Write("Styles/Test.json", R"({"$testInk": "blue", "Wild": {"Sign": {"mood": 3}}})");
+  assets.Write("Templates/Test/Named.json",
+               R"({"params": {"part": "Test/Half"}, "children": {"P": {"template": "$part"}}})");
+  assets.Write("Templates/Test/Half.json", R"({"Sign": {"size": 0.5}})");
+  assets.Write("Templates/Test/Sized.json",
+               R"({"params": {"size": 1}, "children": {"In": {"Sign": {"size": "$size"}}}})");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"children": {"A": {"template": "Test/Half"}}})", "Templates/Test/Half.json: Sign/size: a whole number"},
+      {R"({"children": {"A": {"style": "Wild"}}})", "Styles/Test.json: Wild/Sign/mood: one of"},
+      {R"({"Sign": {"ink": "$testInk"}})", "Styles/Test.json: $testInk: a colour"},
+      {R"({"template": "Test/Sized", "with": {"size": 0.5}})", "Templates/Traced3.json: with/size: a whole number"},
+      {R"({"template": "Test/Sized", "with": {"size": "$testInk"}})", "Styles/Test.json: $testInk: a number"},
+      {R"({"template": "Test/Half", "Sign": {"size": 1.5}})", "Templates/Traced5.json: Sign/size: a whole number"},
+      {R"({"template": "Test/Sized", "at": {"In": {"Sign": {"size": 2.5}}}})",
+       "Templates/Traced6.json: at/In/Sign/size"},
+      {R"({"template": "Test/Named", "with": {"part": "Nobody"}})",
+       "Templates/Traced7.json: with/part: there is no template"},
+  };
+  for (int index = 0; const auto& [json, expected] : cases) {
+    const std::string name = fmt::format("Traced{}", index++);
+    assets.Write("Templates/" + name + ".json", json);
+    EXPECT_EQ(ErrorOf([&] { Instantiate(name); }).substr(0, expected.size()), expected);
+  }
 }
 
 }  // namespace
