@@ -55,7 +55,8 @@ void Conclude(FightReport& report) {
   report.kills = game.model.KillZombieCount;
   report.headKills = run.HeadshootCount.Get();
   report.blastKills = run.ExplosionDieCount.Get();
-  report.health = std::max(0, run.HP.Get()) * 100 / run.MaxHP.Get();
+  // No health at all is what a fight shows whose player never came, as from a damaged scene.
+  report.health = run.MaxHP.Get() > 0 ? std::max(0, run.HP.Get()) * 100 / run.MaxHP.Get() : 0;
   report.seconds = game.gameTime.gameTime;
 }
 
