@@ -154,13 +154,17 @@ void PlayManyLevels(Session& session, Json& report) {
   menus.Launch();
   const int last = GameMgr::Ins()->GetMaxLevelCfg();
   std::vector<double> starts;
+  std::pair<double, int> slowest;  // and its level
   for (int played = 0; played < kLevelsInARow; ++played) {
     // To and fro along the map. By the end of the first pass everything has been loaded once.
-    starts.push_back(StartAndLeave(session, menus, played / last % 2 == 0 ? last - played % last : 1 + played % last));
+    const int level = played / last % 2 == 0 ? last - played % last : 1 + played % last;
+    starts.push_back(StartAndLeave(session, menus, level));
+    slowest = std::max(slowest, {starts.back(), level});
     if (played == last) report["rss_mb_after_each_level_once"] = ResidentMegabytes();
   }
   report.update({{"rss_mb_after_100_levels", ResidentMegabytes()},
                  {"level_start_ms", Percentile(starts, 1)},
+                 {"level_start_slowest_level", slowest.second},
                  {"level_start_median_ms", Percentile(starts, 0.5)}});
 }
 
