@@ -211,6 +211,18 @@ class Templates::Resolver {
   Arguments arguments;
 };
 
+void Read(const Value& value, TemplateName& out) {
+  const std::string& path = value.Text();
+  bool exists = false;
+  try {
+    exists = Templates::Exists(path);
+  } catch (const EngineError& error) {
+    value.Reject(error.what());
+  }
+  if (!exists) value.Reject(fmt::format("there is no template \"{}\"", path));
+  out.assign(path);
+}
+
 bool Templates::Exists(const std::string& path) { return FindAsset(TemplateFile(path)).has_value(); }
 
 const Document& Templates::Get(const std::string& path) { return Resolved(TemplateFile(path)); }

@@ -39,4 +39,13 @@ class Templates {
   std::shared_ptr<Templates*> self = std::make_shared<Templates*>(this);  // for the documents that outlive it
 };
 
+// A field that names a template, as "UI/FailPanel". A name that has none is the field's error, so that the file which
+// gave it is named, and not the code that would make it.
+class TemplateName : public std::string {
+ public:
+  using std::string::string;
+};
+
+void Read(const Value& value, TemplateName& out);
+
 }  // namespace engine

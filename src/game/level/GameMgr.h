@@ -4,6 +4,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Templates.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/catalogues/LevelCfg2.h"
 #include "game/foundation/catalogues/RoleAssets.h"
@@ -142,7 +143,7 @@ class GameMgr final : public Singleton<GameMgr> {
   void Win(float panelDelay);
   Sequence ShowZombieCard(std::string zombieID);
 
-  std::string sceneObj;  // the template of the town
+  TemplateName sceneObj;  // of the town
   Material normalMat;
   Material goldMat;
   std::vector<Ref<Culling>> cullings;

@@ -6,13 +6,16 @@ namespace {
 NAMED_ENUM(Mood, Calm, Wild = 7);
 
 struct Sign final : Component {
-  void Describe(Fields& fields) override { fields("text", text)("size", size)("ink", ink)("mood", mood)("next", next); }
+  void Describe(Fields& fields) override {
+    fields("text", text)("size", size)("ink", ink)("mood", mood)("next", next)("sequel", sequel);
+  }
 
   std::string text;
   int size = 1;
   Color ink;
   Mood mood = Mood::Calm;
   Ref<Sign> next;
+  TemplateName sequel;
 };
 REGISTER_COMPONENT(Sign);
 
@@ -44,10 +47,11 @@ TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
       {R"({"Sign": {"next": "Nobody"}})", R"(Sign/next: there is no object "Nobody")"},
       {R"({"Sign": {"next": "A"}, "children": {"A": {}}})", R"(Sign/next: "A" has no Sign)"},
       {R"({"Sign": {"text": "$what"}})", R"(Sign/text: there is no parameter "$what")"},
+      {R"({"Sign": {"sequel": "Nobody"}})", R"(Sign/sequel: there is no template "Nobody")"},
       {R"({"style": "Nothing"})", R"(style: there is no style "Nothing")"},
       {R"({"at": {"Nobody": {}}})", "at/Nobody: there is no such object"},
       {R"({"children": {"A": {}, "A": {}}})", R"("A" stands twice in one object)"},
-      {R"({"children": {"A": {"template": "Bad10"}}})", "takes itself in"},
+      {R"({"children": {"A": {"template": "Bad11"}}})", "takes itself in"},
       {R"({"children": )", "parse error at line 1"},
   };
   for (int index = 0; const auto& [json, message] : cases) {

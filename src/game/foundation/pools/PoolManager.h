@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/scene/Templates.h"
 #include "game/foundation/Singleton.h"
 
 namespace game {
@@ -38,7 +39,7 @@ class PoolManager final : public Singleton<PoolManager> {
   void InitPool();
   ObjectPool* FindPool(const std::string& name);
 
-  std::map<std::string, std::string> initialPools;  // name → template
+  std::map<std::string, TemplateName> initialPools;  // name → template
   std::map<std::string, ObjectPool> poolDic;
 };
 
