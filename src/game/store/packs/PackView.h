@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Templates.h"
 #include "engine/ui/Ui.h"
 #include "game/store/packs/PackDeal.h"
 
@@ -14,7 +15,7 @@ class UIPropPanel final : public Component {
  private:
   void SetInfo(const std::string& sprite, int count);
 
-  std::string icon;        // the template of one
+  TemplateName icon;       // of one
   bool currencies = true;  // off where the card shows the amount itself
 };
 
