@@ -18,15 +18,18 @@ Vec4 LensValues(const Lens& lens, const Viewpoint& view) {
 
 }  // namespace
 
-Canvas::Canvas(Size size)
-    : color(MakeTexture(GL_RGBA8, size)),
-      depth(MakeTexture(GL_DEPTH_COMPONENT24, size)),
-      blurred(MakeTexture(GL_RGBA8, BlurSize(size))),
-      scene(size, color, depth),
-      blur(BlurSize(size), blurred, 0) {}
+Canvas::Blurred::Blurred(Size size) : texture(MakeTexture(GL_RGBA8, size)), target(size, texture, 0) {}
 
-void FinishPass::Blur(const Shot& shot, const Canvas& canvas) {
-  canvas.blur.Use();
+Canvas::Canvas(Size size)
+    : size(size),
+      color(MakeTexture(GL_RGBA8, size)),
+      depth(MakeTexture(GL_DEPTH_COMPONENT24, size)),
+      scene(size, color, depth) {}
+
+const Canvas::Blurred& Canvas::BlurredPart() { return blurred ? *blurred : blurred.emplace(BlurSize(size)); }
+
+void FinishPass::Blur(const Shot& shot, Canvas& canvas) {
+  canvas.BlurredPart().target.Use();
   SetState(Depth::Ignore, false);
   Bind(kPictureUnit, canvas.color, smooth);
   blur.Use();
@@ -43,7 +46,7 @@ const Program& FinishPass::ProgramFor(const Shot& shot) const {
 void FinishPass::Draw(const Shot& shot, const Canvas& canvas) {
   SetState(Depth::Ignore, shot.overEarlier);
   Bind(kPictureUnit, canvas.color, smooth);
-  Bind(kBlurredUnit, canvas.blurred, smooth);
+  Bind(kBlurredUnit, canvas.blurred ? GLuint(canvas.blurred->texture) : 0, smooth);
   Bind(kDepthUnit, canvas.depth, exact);
   const Program& program = ProgramFor(shot);
   const ScreenMaterial material = shot.material.value_or(ScreenMaterial());

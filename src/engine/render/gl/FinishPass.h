@@ -7,13 +7,23 @@ namespace engine::gl {
 
 // Where a shot is drawn before it is finished.
 struct Canvas {
-  explicit Canvas(Size size);
+  // Made for the first shot with a lens: a driver that draws in software clears what it takes, at a cost that grows
+  // with the size.
+  struct Blurred {
+    explicit Blurred(Size size);
 
+    TextureName texture;
+    Target target;
+  };
+
+  explicit Canvas(Size size);
+  const Blurred& BlurredPart();
+
+  Size size;
   TextureName color;
   TextureName depth;
-  TextureName blurred;
   Target scene;
-  Target blur;
+  std::optional<Blurred> blurred;
   TexturePtr finished;  // for a picture that has yet to be stretched
   int idleFrames = 0;
 };
@@ -24,7 +34,7 @@ class FinishPass {
   explicit FinishPass(Device& device) : device(device) {}
 
   // Before Draw, for a shot with a lens.
-  void Blur(const Shot& shot, const Canvas& canvas);
+  void Blur(const Shot& shot, Canvas& canvas);
   // Into the target in use.
   void Draw(const Shot& shot, const Canvas& canvas);
 
