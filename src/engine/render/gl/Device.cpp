@@ -39,7 +39,12 @@ TextureName Create(const Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
-  if (texture.PixelFormat() != Texture::Format::Target) SendRows(texture, 0, size.y);
+  if (texture.IsAtlas()) {
+    // Nothing samples what was never written, since each patch carries its own rim: a new page sends no rows.
+    if (const auto [first, end] = texture.RowsChangedSince(0); first < end) SendRows(texture, first, end);
+  } else if (texture.PixelFormat() != Texture::Format::Target) {
+    SendRows(texture, 0, size.y);
+  }
   texture.Compact();
   return name;
 }
