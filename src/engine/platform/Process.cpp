@@ -13,6 +13,9 @@ void PrepareProcess() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_TOP_PAD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  // Threads that decode pictures or draw for the driver would each keep an arena of their own, whose freed megabytes
+  // stay resident; they allocate seldom enough to share one.
+  mallopt(M_ARENA_MAX, 1);
 
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
