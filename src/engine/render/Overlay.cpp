@@ -16,12 +16,23 @@ void Overlay::AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 
 void Overlay::Clear() {
   vertices.clear();
   batches.clear();
+  shownTargets.clear();
   covering = false;
 }
 
 void Overlay::CoverAll() {
   Clear();
   covering = true;
+}
+
+void Overlay::ShowTarget(const TexturePtr& target, Vec2 pixels) { shownTargets.emplace_back(target, pixels); }
+
+std::optional<Vec2> Overlay::ShownPixels(const TexturePtr& target) const {
+  std::optional<Vec2> largest;
+  for (const auto& [shown, pixels] : shownTargets) {
+    if (shown == target) largest = glm::max(largest.value_or(Vec2()), pixels);
+  }
+  return largest;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,10 @@ class Overlay : public Service<Overlay> {
   // What is added next hides the whole screen, so neither what came before nor the cameras' picture is drawn.
   void CoverAll();
   bool CoversAll() const { return covering; }
+  // A render texture that this frame shows, at that many screen pixels before any passing animation scales it.
+  void ShowTarget(const TexturePtr& target, Vec2 pixels);
+  // The largest that this frame shows it at.
+  std::optional<Vec2> ShownPixels(const TexturePtr& target) const;
 
   const std::vector<OverlayVertex>& Vertices() const { return vertices; }
   const std::vector<Batch>& Batches() const { return batches; }
@@ -46,6 +51,7 @@ class Overlay : public Service<Overlay> {
  private:
   std::vector<OverlayVertex> vertices;
   std::vector<Batch> batches;
+  std::vector<std::pair<TexturePtr, Vec2>> shownTargets;
   bool covering = false;
 };
 

@@ -16,7 +16,11 @@ namespace engine {
 namespace {
 
 constexpr float kVignette = 0.085F;
-constexpr float kSupersampling = 2;  // of render textures, which show a model from close by
+// A render texture shows a model from close by, so its edges are smoothed by drawing it larger, with about this many
+// samples along each side of a screen pixel that shows it, and never more than twice its own size.
+constexpr float kSamplesPerShownPixel = 2;
+constexpr float kSupersampling = 2;
+constexpr float kSupersamplingSteps = 8;  // to a unit: a picture that moves by a pixel keeps its buffers
 constexpr float kSmallestScale = 0.1F;
 constexpr float kBeyondFog = 1.25F;  // of the fog's end: towers show as outlines up to here
 
@@ -103,7 +107,7 @@ void Renderer::DrawCamera(const Camera& camera) {
 void Renderer::Frame(const Camera& camera) {
   shot.overEarlier = camera.background == Background::Keep && !camera.target;
   const float screenScale = shot.overEarlier ? 1 : std::clamp(resolutionScale, kSmallestScale, 1.0F);
-  const float scale = camera.target ? kSupersampling : screenScale;
+  const float scale = camera.target ? Supersampling(camera) : screenScale;
   shot.size = glm::max(Size(Vec2(camera.PixelSize()) * scale), 1);
   shot.target = camera.target;
   shot.background = camera.background == Background::Color ? camera.backgroundColor : kClear;
@@ -116,6 +120,15 @@ void Renderer::Frame(const Camera& camera) {
   const auto focus = camera.Find<DepthOfField>();
   if (focus && focus->IsEnabled() && focus->blurAmount > 0 && focus->focusDistance > 0) shot.lens = *focus;
   shot.seconds = float(Time::Now());
+}
+
+// A render texture that no picture shows this frame, such as one that is only read back, gets the most.
+float Renderer::Supersampling(const Camera& camera) const {
+  const auto shown = overlay.ShownPixels(camera.target);
+  if (!shown) return kSupersampling;
+  const Vec2 ratio = *shown / Vec2(camera.PixelSize());
+  const float wanted = std::ceil(kSamplesPerShownPixel * std::max(ratio.x, ratio.y) * kSupersamplingSteps);
+  return std::clamp(wanted / kSupersamplingSteps, 1.0F, kSupersampling);
 }
 
 Lighting Renderer::LightingFor(const Camera& camera) const {

@@ -53,6 +53,7 @@ class Renderer : public Service<Renderer> {
   void DrawCamera(const Camera& camera);
   void PoseMeshes();
   void Frame(const Camera& camera);
+  float Supersampling(const Camera& camera) const;
   Lighting LightingFor(const Camera& camera) const;
   void Gather(const Camera& camera);
   void GatherBlobs(const Camera& camera);

@@ -29,7 +29,8 @@ struct Shot {
 struct RenderStats {
   int triangles = 0;
   int drawCalls = 0;
-  int sceneryShadowMaps = 0;  // drawn in this frame
+  int sceneryShadowMaps = 0;    // drawn in this frame
+  std::int64_t shotPixels = 0;  // of every camera's picture, before it is shrunk or stretched
 };
 
 }  // namespace engine

@@ -124,7 +124,9 @@ void Image::DrawFilled(const Surface& surface, const Polygon& cell, const Rect& 
 }
 
 void Picture::Draw(const Surface& surface) {
-  if (texture) Image::Draw(surface);
+  if (!texture || !Shows(surface)) return;
+  Overlay::Get().ShowTarget(texture, Fitted(Frame().Area()).Extent() * surface.canvasScale);
+  Image::Draw(surface);
 }
 
 Patch Picture::Art(Vec2 /*pixelsOnScreen*/) const { return {texture}; }

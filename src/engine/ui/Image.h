@@ -32,10 +32,10 @@ class Image : public Widget {
  protected:
   virtual Vec2 NaturalSize() const { return sprite.NaturalSize(); }
   virtual Patch Art(Vec2 pixelsOnScreen) const;
-
- private:
   bool Shows(const Surface& surface) const;
   Rect Fitted(const Rect& area) const;
+
+ private:
   Vec4 StretchedBorder() const { return fit == ImageFit::Stretch ? sprite.Border() : Vec4(); }
   Vec2 ArtPixels(const Surface& surface, const Rect& whole) const;
   bool CoversScreen(const Surface& surface) const;

@@ -110,6 +110,24 @@ TEST_F(UiDrawing, APictureShowsItsCameraOverAnOpaquePage) {
   EXPECT_EQ(screen.At(kReference.x / 2 + 36, kReference.y / 2), Color::Hex(0x0000FF));
 }
 
+TEST_F(UiDrawing, APictureShownSmallIsDrawnWithFewerSamplesButNeverBelowItsOwnSize) {
+  options.mode = WindowMode::Offscreen;
+  Show(R"({"children": {"View": {"UiRect": {"size": [40, 40]}, "Picture": {}}}})");
+  const auto eye = Instantiate(Document::Parse(R"({"Camera": {"background": "Color"}})", "eye"), "Eye");
+  const auto drawnPixels = [&](Size texture, bool shown) {
+    At("View")->SetActive(shown);
+    At("View")->Get<Picture>()->texture = eye->Get<Camera>()->target = MakeRenderTexture(texture);
+    Overlay::Get().Clear();
+    Interface::Get().Draw();
+    Renderer::Get().Draw();
+    return Renderer::Get().Stats().shotPixels;
+  };
+  EXPECT_EQ(drawnPixels({40, 40}, true), 80 * 80);      // two samples a side of each pixel shown
+  EXPECT_EQ(drawnPixels({64, 64}, true), 80 * 80);      // the same, for a texture that is larger than it shows
+  EXPECT_EQ(drawnPixels({200, 200}, true), 200 * 200);  // not below its own size
+  EXPECT_EQ(drawnPixels({64, 64}, false), 128 * 128);   // read back only: twice its size
+}
+
 TEST_F(UiDrawing, AMissingOrDamagedSpriteIsNamed) {
   assets.Write("Sprites/torn.png", "no picture");
   EXPECT_NE(ErrorOf([&] { Show(R"({"Image": {"sprite": "nowhere"}})"); }).find("no sprite \"nowhere\""),

@@ -23,6 +23,7 @@ class Device {
 
   // No texture is white.
   void BindPicture(const TexturePtr& texture, Wrap wrap);
+  const TexturePtr& White() const { return white; }
   // Once before the list's draws.
   void Load(const DrawList& list);
   void Draw(const DrawList::Draw& draw);

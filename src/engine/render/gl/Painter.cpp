@@ -69,6 +69,7 @@ void Painter::PaintFigureShadows(const DrawList& casters) { WorldPasses().figure
 void Painter::Paint(Shot& shot) {
   auto& [sceneryMap, figureMap, scene, finish] = WorldPasses();
   Canvas& canvas = CanvasOf(shot.size);
+  device.stats.shotPixels += std::int64_t(shot.size.x) * shot.size.y;
   canvas.scene.Use();
   scene.Draw(shot, sceneryMap, figureMap);
   if (shot.lens) finish.Blur(shot, canvas);
@@ -90,7 +91,7 @@ void Painter::Paint(const Overlay& overlay) {
   flat.Set("toClip", Vec4(2.0F / Vec2(screen), 0, 0));
   for (const auto& [style, first, count] : overlay.Batches()) {
     const bool rendered = style.texture && style.texture->PixelFormat() == Texture::Format::Target;
-    device.BindPicture(style.texture, Device::Wrap::Clamp);
+    Bind(kPictureUnit, device.Upload(style.texture ? style.texture : device.White()), unfiltered);
     flat.Set("style", Vec4(!style.additive, style.grey, rendered, 0));
     device.DrawTriangles(first, count);
   }

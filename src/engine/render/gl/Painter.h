@@ -46,6 +46,8 @@ class Painter {
   std::optional<Passes> passes;
   std::map<std::pair<int, int>, Canvas> canvases;
   Program flat{"Overlay", "Overlay"};
+  // The interface's pages have no mipmaps, and a software rasteriser that need not choose among them draws faster.
+  SamplerName unfiltered = MakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
   BufferName flatVertices;
 };
 
