@@ -36,8 +36,10 @@ Texture::Texture(Size size, Format format, std::vector<std::uint8_t> pixels)
     : size(size), format(format), pixels(std::move(pixels)), atlas(this->pixels.empty()) {
   if (std::min(size.x, size.y) < 1) Fail("a texture cannot be {} x {} pixels", size.x, size.y);
   const std::size_t bytes = std::size_t(size.x) * size.y * BytesPerPixel();
-  if (atlas) this->pixels.resize(bytes);
-  if (this->pixels.size() != bytes) Fail("{} bytes do not fill a {} x {} texture", this->pixels.size(), size.x, size.y);
+  if (atlas)
+    blank = ZeroedBytes(bytes);
+  else if (this->pixels.size() != bytes)
+    Fail("{} bytes do not fill a {} x {} texture", this->pixels.size(), size.x, size.y);
 }
 
 Texture::Texture(std::span<const std::uint8_t> png, std::string_view source)
@@ -51,6 +53,7 @@ Texture Texture::Decoded(std::span<const std::uint8_t> png, std::string_view sou
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
+  if (atlas) return blank.Bytes();
   if (pixels.empty() && !encoded.empty()) pixels = Decode(encoded, "a texture");
   return pixels;
 }
@@ -82,9 +85,10 @@ void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows
   }
   Pixels();
   encoded.clear();
+  std::uint8_t* const start = atlas ? blank.Bytes().data() : pixels.data();
   for (int y = 0; y < extent.y; ++y) {
     const std::size_t place = (std::size_t(corner.y + y) * size.x + corner.x) * BytesPerPixel();
-    std::copy_n(rows.data() + y * rowBytes, rowBytes, pixels.data() + place);
+    std::copy_n(rows.data() + y * rowBytes, rowBytes, start + place);
   }
   writtenRows.emplace_back(corner.y, end.y);
 }
@@ -95,6 +99,11 @@ std::pair<int, int> Texture::RowsChangedSince(int revision) const {
     rows = {std::min(rows.first, first), std::max(rows.second, end)};
   }
   return rows;
+}
+
+ZeroedBytes Texture::Renew() {
+  if (!atlas) Fail("only an atlas can start afresh");
+  return std::exchange(blank, ZeroedBytes(blank.Bytes().size()));
 }
 
 void Texture::Save(const std::filesystem::path& file) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/ZeroedBytes.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ class Texture {
     Target,    // no pixels in memory: a camera draws into it
   };
 
-  // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps.
+  // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps. An atlas's memory is taken only
+  // where it is written.
   Texture(Size size, Format format, std::vector<std::uint8_t> pixels = {});
 
   // `source` names the bytes in an error.
@@ -45,6 +47,9 @@ class Texture {
   int Revision() const { return int(writtenRows.size()); }
   // The first row and the end of the rows written after that revision.
   std::pair<int, int> RowsChangedSince(int revision) const;
+  // Of an atlas: starts it afresh and hands back what it held. It stays the same texture, so a driver's copy keeps its
+  // storage and is sent only what is written next.
+  ZeroedBytes Renew();
 
   // For a PNG file of Rgba pixels.
   void Save(const std::filesystem::path& file) const;
@@ -55,6 +60,7 @@ class Texture {
   Size size;
   Format format = Format::Rgba;
   mutable std::vector<std::uint8_t> pixels;
+  ZeroedBytes blank;                  // an atlas's pixels
   std::vector<std::uint8_t> encoded;  // if it came from a file and has not been written to
   bool atlas = false;
   std::vector<std::pair<int, int>> writtenRows;

@@ -185,7 +185,7 @@ Patch Atlas::Place(const Key& key, F make) {
   const auto carried = known.find(key);
   if (carried == known.end()) return Insert(make());
   const Patch old = carried->second;
-  if (old.texture != earlier.page) {  // a picture of its own, which is kept as it is
+  if (old.texture != page) {  // a picture of its own, which is kept as it is
     pixelsApart += std::size_t(old.texture->Dimensions().x) * old.texture->Dimensions().y;
     return old;
   }
@@ -194,12 +194,12 @@ Patch Atlas::Place(const Key& key, F make) {
   return patch;
 }
 
-// The rows of a patch on a page, rim included, as Write placed them.
-Atlas::Rimmed Atlas::Lift(const Patch& patch) {
+// The rows of a patch on the page before its turn, rim included, as Write placed them.
+Atlas::Rimmed Atlas::Lift(const Patch& patch) const {
   const Vec2 dimensions(patch.texture->Dimensions());
   const Size corner = Size(glm::round(Vec2(patch.uv.min.x, patch.uv.max.y) * dimensions)) - 1;
   const Size end = Size(glm::round(Vec2(patch.uv.max.x, patch.uv.min.y) * dimensions)) + 1;
-  const auto rows = patch.texture->Pixels();
+  const auto rows = earlier.pixels.Bytes();
   return Paint(end - corner - 2, [&](Size at) {
     const std::uint8_t* p =
         &rows[(std::size_t(corner.y + 1 + at.y) * patch.texture->Dimensions().x + corner.x + 1 + at.x) * 4];
@@ -207,10 +207,14 @@ Atlas::Rimmed Atlas::Lift(const Patch& patch) {
   });
 }
 
-// What this frame has drawn so far keeps the old page alive, and the rest of the frame copies from it.
+// The rest of the frame copies from what the page held.
 void Atlas::TurnPage() {
-  if (page) earlier = {std::move(page), std::move(sprites), std::move(glyphs)};
-  page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);
+  if (page) {
+    earlier = {page->Renew(), std::move(sprites), std::move(glyphs)};
+    ++turns;
+  } else {
+    page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);
+  }
   shelves.clear();
   sprites.clear();
   glyphs.clear();

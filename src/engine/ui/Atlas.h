@@ -24,8 +24,8 @@ struct SpriteRequest {
 };
 
 // Gathers sprites and glyphs in one texture as they are first drawn, each at about the size that it has on screen, so
-// that most of a screen is one draw call and needs no mipmaps. A full page is dropped for an empty one, onto which what
-// is drawn after is copied from the old page until the next Prepare.
+// that most of a screen is one draw call and needs no mipmaps. A full page is turned: it starts empty, and what is
+// drawn after is copied from what it held until the next Prepare. It stays one texture, whose storage the driver keeps.
 class Atlas {
  public:
   explicit Atlas(Fonts& fonts) : fonts(fonts) {}
@@ -38,6 +38,8 @@ class Atlas {
   // Decodes and reduces, on all cores, those sprites that are not on the page yet, so that the frame which first shows
   // a screen does not do it one after another. What the next Of calls do not take is dropped at the next Prepare.
   void Prepare(std::span<const SpriteRequest> requests);
+  // Grows with every turn of the page, which leaves what was drawn before it pointing at the wrong pixels.
+  int Turns() const { return turns; }
 
  private:
   using Pixel = glm::u8vec4;
@@ -54,7 +56,7 @@ class Atlas {
   static Rimmed Paint(Size inner, F pixelAt);
   static Rimmed Reduce(const Sprite& sprite, int reduction);
   static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
-  static Rimmed Lift(const Patch& patch);
+  Rimmed Lift(const Patch& patch) const;
   template <class Key, class F>
   Patch Place(const Key& key, F make);
   Patch Insert(const Rimmed& picture);
@@ -68,12 +70,13 @@ class Atlas {
   std::map<SpriteKey, Rimmed> prepared;
   std::unordered_map<std::uint64_t, Patch> glyphs;
   struct Earlier {
-    std::shared_ptr<Texture> page;
+    ZeroedBytes pixels;
     std::map<SpriteKey, Patch> sprites;
     std::unordered_map<std::uint64_t, Patch> glyphs;
   } earlier;
   Patch white;
   std::size_t pixelsApart = 0;  // of sprites too big for the page
+  int turns = 0;
 };
 
 }  // namespace engine

@@ -84,6 +84,16 @@ void Interface::Draw() {
     ForEachEnabled(object, [&](const Widget& widget) { widget.Foresee(surface, wanted); });
   });
   atlas.Prepare(wanted);
+  const int turns = atlas.Turns();
+  DrawWidgets();
+  // What came before a turn of the page points at what it no longer holds, and has been carried over since.
+  if (atlas.Turns() != turns) {
+    Overlay::Get().Clear();
+    DrawWidgets();
+  }
+}
+
+void Interface::DrawWidgets() const {
   Walk([](Object& object, Surface& surface) {
     ForEachEnabled(object, [&](const Widget& widget) { widget.Restyle(surface); });
     ForEachEnabled(object, [&](Widget& widget) {

@@ -49,6 +49,7 @@ class Interface : public Service<Interface> {
 
   // Every object that shows, in drawing order. What the visitor does to the surface reaches those below.
   void Walk(const Visitor& visitor) const;
+  void DrawWidgets() const;
   std::vector<Target> Targets();
   std::vector<Target> TargetsAsLaidOut() const;
   Ref<PointerArea> AreaAsLaidOut(Vec2 pixel) const;

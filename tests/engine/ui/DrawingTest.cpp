@@ -89,12 +89,39 @@ TEST_F(UiDrawing, ASlicedSpriteKeepsItsBorder) {
 
 TEST_F(UiDrawing, SpritesAndTextsShareOneDrawCallAlsoAfterTheAtlasHasFilledUp) {
   Show(R"({"template": "Kit/PriceButton", "with": {"label": "Buy 購入"}})");
-  const TexturePtr firstPage = Drawn().Batches().at(0).style.texture;
+  Drawn();
   const auto big = Show(R"({"UiRect": {}, "Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}})")->Get<Text>();
   for (big->size = 100; big->size < 140; ++big->size) Drawn();
   big->SetActive(false);
-  ASSERT_EQ(Drawn().Batches().size(), 1U);
-  EXPECT_NE(Drawn().Batches()[0].style.texture, firstPage);
+  ASSERT_GT(Interface::Get().SharedAtlas().Turns(), 0);
+  EXPECT_EQ(Drawn().Batches().size(), 1U);
+}
+
+// The page turns while a frame draws; what came before the turn must still show its own pixels.
+TEST_F(UiDrawing, WhatWasDrawnBeforeAPageTurnedInTheSameFrameShowsItsOwnPixels) {
+  Show(R"({"UiRect": {"size": [90, 120]}, "Image": {"sprite": "card"}})");
+  const auto big = Show(R"({"UiRect": {}, "Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}})")->Get<Text>();
+  const auto turned = [&] {
+    const int before = Interface::Get().SharedAtlas().Turns();
+    for (big->size = 100;; ++big->size) {
+      const Overlay& drawn = Drawn();
+      if (Interface::Get().SharedAtlas().Turns() != before) return &drawn;
+    }
+  };
+  // The card is drawn first: the colour of its middle, as the page holds it now.
+  const auto cardMiddle = [](const Overlay& drawn) {
+    const auto& corners = drawn.Vertices();
+    Vec2 uv;
+    for (std::size_t i = 0; i < 6 && i < corners.size(); ++i) uv += corners[i].uv / 6.0F;
+    const TexturePtr& page = drawn.Batches().at(0).style.texture;
+    return page->At(int(uv.x * float(page->Dimensions().x)), int(uv.y * float(page->Dimensions().y)));
+  };
+  const Color inTheTurn = cardMiddle(*turned());
+  const int turnsSoFar = Interface::Get().SharedAtlas().Turns();
+  const Color afterIt = cardMiddle(Drawn());
+  ASSERT_EQ(Interface::Get().SharedAtlas().Turns(), turnsSoFar);
+  EXPECT_GT(afterIt.a, 0);
+  EXPECT_EQ(inTheTurn, afterIt);
 }
 
 TEST_F(UiDrawing, APictureShowsItsCameraOverAnOpaquePage) {
@@ -177,14 +204,15 @@ TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
   };
   Atlas atlas(Interface::Get().fonts);
   const Sprite card = Sprite::Load("card");
-  const TexturePtr firstPage = atlas.Of(card, {90, 120}).texture;
+  atlas.Of(card, {90, 120});
   for (const std::string& name : ListAssets("Sprites", ".png")) {
     const Sprite sprite = Sprite::Load(name);
     for (const int by : {2, 3}) atlas.Of(sprite, Vec2(sprite.PixelSize()) / float(by));
-    if (atlas.Of(card, {90, 120}).texture != firstPage) break;
+    atlas.Of(card, {90, 120});
+    if (atlas.Turns() > 0) break;
   }
+  ASSERT_GT(atlas.Turns(), 0);
   const Patch carried = atlas.Of(card, {90, 120});
-  ASSERT_NE(carried.texture, firstPage);
   Atlas fresh(Interface::Get().fonts);
   const std::vector<Color> expected = pixelsOf(fresh.Of(card, {90, 120}));
   ASSERT_FALSE(expected.empty());
