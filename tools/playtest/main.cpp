@@ -13,7 +13,7 @@ constexpr Command kCommands[] = {
     {"damage", "[--rounds N]: plays with one data file damaged at random", Damage},
     {"gallery", "DIR|- [--only screens|levels|models]: pictures of everything; with - only the texts are checked",
      Gallery},
-    {"bench", ": measures the busiest fight", Bench},
+    {"bench", "[--zombies N]: measures the busiest fight; with N, only its simulation, with N zombies", Bench},
 };
 
 int Usage() {

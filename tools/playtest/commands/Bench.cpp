@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -91,7 +92,15 @@ struct Samples {
                       1);
   }
 
+  // The median of each of the frame's steps, in milliseconds.
+  Json Steps() const {
+    Json medians = Json::object();
+    for (const auto& [name, times] : steps) medians[name] = Percentile(times, 0.5);
+    return medians;
+  }
+
   std::vector<double> simulation, frame, triangles, calls, alive;
+  std::map<std::string, std::vector<double>> steps;
   std::optional<std::size_t> firstShot, firstKill;
 };
 
@@ -114,6 +123,7 @@ Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing) 
     if (!samples.firstKill && model.KillZombieCount > 0) samples.firstKill = samples.frame.size();
     const FrameTimes& times = session.app->LastFrame();
     samples.simulation.push_back(times.simulation);
+    for (const auto& [name, milliseconds] : times.steps) samples.steps[std::string(name)].push_back(milliseconds);
     samples.frame.push_back(times.simulation + times.drawing);
     samples.triangles.push_back(Renderer::Get().Stats().triangles);
     samples.calls.push_back(Renderer::Get().Stats().drawCalls);
@@ -168,11 +178,26 @@ void PlayManyLevels(Session& session, Json& report) {
                  {"level_start_median_ms", Percentile(starts, 0.5)}});
 }
 
+// Only the simulation of one fight, without drawing: quick, and the run to profile.
+bool BenchSimulation(Session& session, int zombies, Json& report) {
+  const Samples fight = FightHorde(session, zombies, 0, Drawing::Skipped);
+  report.update({{"zombies", Percentile(fight.alive, 0.5)},
+                 {"most_zombies", Percentile(fight.alive, 1)},
+                 {"sim_ms", Percentile(fight.simulation, 0.5)},
+                 {"sim_steps_ms", fight.Steps()}});
+  return ReportFaults(session, report);
+}
+
 }  // namespace
 
 bool Bench(Arguments& arguments, Json& report) {
   SessionOptions options = arguments.CommonOptions();
+  const int zombies = arguments.Number("--zombies", 0);
   arguments.RejectRest();
+  if (zombies > 0) {
+    Session session(options);
+    return BenchSimulation(session, zombies, report);
+  }
   options.draws = true;
   Session session(options);
   session.Launch();
@@ -192,7 +217,8 @@ bool Bench(Arguments& arguments, Json& report) {
                  {"frame_ms_first_shot", low.WorstAfter(low.firstShot)},
                  {"frame_ms_first_kill", low.WorstAfter(low.firstKill)},
                  {"triangles", Percentile(low.triangles, 0.5)},
-                 {"draw_calls", Percentile(low.calls, 0.5)}});
+                 {"draw_calls", Percentile(low.calls, 0.5)},
+                 {"sim_steps_ms", low.Steps()}});
   report["frame_ms_high"] = Percentile(FightHorde(session, kZombies, 1, Drawing::On).frame, 0.5);
   for (const int zombies : {30, 60, 120}) {
     report["sim_ms_by_zombies"][std::to_string(zombies)] =
