@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr float kBoxSlack = 0.01F;
+
 struct SceneryFinder : btDbvt::ICollide {
   explicit SceneryFinder(const PhysicsSpace::Visit& visit) : visit(visit) {}
 
@@ -62,6 +64,13 @@ void PhysicsSpace::ForAllNear(Vec3 center, float radius, const Visit& visit) {
 }
 
 bool PhysicsSpace::Touch(btCollisionObject& a, btCollisionObject& b, float gap) {
+  // Most pairs whose spheres meet are still far apart: their boxes tell so for much less than the exact test. The
+  // slack keeps any pair that the exact test could count as touching.
+  const btVector3 slack(gap + kBoxSlack, gap + kBoxSlack, gap + kBoxSlack);
+  btVector3 lowA, highA, lowB, highB;
+  a.getCollisionShape()->getAabb(a.getWorldTransform(), lowA, highA);
+  b.getCollisionShape()->getAabb(b.getWorldTransform(), lowB, highB);
+  if (!TestAabbAgainstAabb2(lowA - slack, highA + slack, lowB, highB)) return false;
   TouchFinder finder;
   finder.m_closestDistanceThreshold = gap;
   world.contactPairTest(&a, &b, finder);
