@@ -18,6 +18,8 @@ void Finish(Clip& clip) {
     if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
   }
   clip.length = std::max(clip.length, kShortestClip);
+  clip.oneTiming = std::ranges::all_of(
+      clip.tracks, [&](const Track& track) { return track.curve.HasTimingOf(clip.tracks.front().curve); });
 }
 
 Track BoneTrack(const Gltf& file, const GltfChannel& source) {

@@ -42,6 +42,7 @@ struct Clip {
   bool loop = false;
   std::vector<Track> tracks;
   std::vector<ClipEvent> events;  // in order of time
+  bool oneTiming = false;         // all its tracks have keys at the same times, as a baked clip does
 };
 
 using ClipPtr = std::shared_ptr<const Clip>;

@@ -30,15 +30,26 @@ Curve::Keyframe ReadKeyframe(const Value& key) {
 
 Curve::Curve(std::vector<Keyframe> keys, bool smooth, Ease pace) : keys(std::move(keys)), smooth(smooth), pace(pace) {}
 
-Vec4 Curve::At(float time) const {
+Curve::Spot Curve::Find(float time) const {
   if (pace != Ease::Linear) time = Paced(time);
   const auto to = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
-  if (to == keys.begin()) return to->value;
+  const Spot spot{std::size_t(to - keys.begin())};
+  if (to == keys.begin() || to == keys.end()) return spot;
   const Keyframe& from = to[-1];
-  if (to == keys.end()) return from.value;
-  float t = (time - from.time) / (to->time - from.time);
-  if (to->ease != Ease::Linear) t = Eased(to->ease, t);
-  return smooth ? Spline(to - keys.begin(), t) : glm::mix(from.value, to->value, t);
+  const float t = (time - from.time) / (to->time - from.time);
+  return {spot.to, to->ease != Ease::Linear ? Eased(to->ease, t) : t};
+}
+
+Vec4 Curve::At(Spot spot) const {
+  if (spot.to == 0) return keys.front().value;
+  if (spot.to == keys.size()) return keys.back().value;
+  const Keyframe& from = keys[spot.to - 1];
+  return smooth ? Spline(spot.to, spot.t) : glm::mix(from.value, keys[spot.to].value, spot.t);
+}
+
+bool Curve::HasTimingOf(const Curve& other) const {
+  const auto timing = [](const Keyframe& key) { return std::pair(key.time, key.ease); };
+  return pace == other.pace && std::ranges::equal(keys, other.keys, {}, timing, timing);
 }
 
 float Curve::Paced(float time) const {

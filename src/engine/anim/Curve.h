@@ -23,7 +23,17 @@ class Curve {
   // The keys are in order of time. A smooth curve passes through them without corners.
   explicit Curve(std::vector<Keyframe> keys, bool smooth = false, Ease pace = Ease::Linear);
 
-  Vec4 At(float time) const;
+  // Where a time falls among the keys: the key after it, and how far the way there has come.
+  struct Spot {
+    std::size_t to = 0;
+    float t = 0;
+  };
+
+  Vec4 At(float time) const { return At(Find(time)); }
+  // Curves with the same timing find the same spot for any time, so one search serves them all.
+  Spot Find(float time) const;
+  Vec4 At(Spot spot) const;
+  bool HasTimingOf(const Curve& other) const;
   float End() const { return keys.back().time; }
 
  private:

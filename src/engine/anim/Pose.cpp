@@ -94,12 +94,15 @@ void Pose::AddLayer(const LayerPlayback& layer, const std::vector<bool>& covered
 void Pose::AddClip(const AnimationState::Point& point, double time, float weight, const std::vector<bool>& covered) {
   const Clip& clip = *point.clip;
   const float seconds = float(clip.loop ? time - std::floor(time) : std::min(time, 1.0)) * clip.length;
+  std::optional<Curve::Spot> shared;
+  if (clip.oneTiming && !clip.tracks.empty()) shared = clip.tracks.front().curve.Find(seconds);
   for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
     const int number = slotOfChannel[point.channels[i]];
     if (!covered[number]) continue;
     Slot& slot = slots[number];
     if (!slot.held) Hold(slot);
-    Vec4 value = clip.tracks[i].curve.At(seconds);
+    const Curve& curve = clip.tracks[i].curve;
+    Vec4 value = shared ? curve.At(*shared) : curve.At(seconds);
     if (clip.tracks[i].relative) value += slot.rest;
     slot.sum += (slot.property.IsQuaternion() ? SameWayRound(value, slot.sum) : value) * weight;
     slot.weight += weight;
