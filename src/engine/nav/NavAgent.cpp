@@ -83,7 +83,7 @@ void NavAgent::ResetPath() {
 
 PathStatus NavAgent::Status() { return Sync() ? walker->Status() : PathStatus::None; }
 
-float NavAgent::RemainingDistance() { return Sync() ? walker->RemainingDistance() : 0; }
+float NavAgent::RemainingDistance(float beyond) { return Sync() ? walker->RemainingDistance(beyond) : 0; }
 
 Vec3 NavAgent::Raycast(Vec3 point) {
   return Sync() ? walker->Home().Surface().Raycast(shown, point) : Owner().Position();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/nav/Gait.h"
 #include "engine/nav/mesh/NavSurface.h"
 #include "engine/scene/Component.h"
@@ -28,8 +30,9 @@ class NavAgent final : public Component, public Gait {
   void ResetPath();
   PathStatus Status();
   bool HasPath() { return Status() != PathStatus::None; }
-  // Along the path; 0 without one.
-  float RemainingDistance();
+  // Along the path; 0 without one. Past `beyond` it may be any distance that is also past it, which is much quicker
+  // to know.
+  float RemainingDistance(float beyond = std::numeric_limits<float>::infinity());
   // Where a straight walk towards the point ends: exactly the object's position when it cannot begin.
   Vec3 Raycast(Vec3 point);
 

@@ -12,6 +12,8 @@ constexpr float kShortcutRange = 12;
 constexpr float kNearlyThere = 0.01F;
 constexpr float kLargestGoalShift = 1;
 constexpr size_t kCorridorCapacity = 255;  // polygons; the crowd extends a longer path as its end comes near
+constexpr float kRoundingShare = 1e-3F;
+constexpr float kRoundingSlack = 1e-3F;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
 
 using glm::make_vec3;
@@ -108,17 +110,36 @@ void Walker::ResetPath() {
   status = PathStatus::None;
 }
 
-float Walker::RemainingDistance() const {
+float Walker::RemainingDistance(float beyond) const {
   if (status == PathStatus::None) return 0;
+  if (const float least = LeastRemainingDistance(); least > beyond) return least;
   const Vec3 target = make_vec3(agent.corridor.getTarget());
   const std::span polygons(agent.corridor.getPath(), agent.corridor.getPathCount());
   const NavPath rest{.corners = Mesh().Corners(Position(), target, polygons)};
   return rest.Length() + Length(Flat(make_vec3(agent.targetPos) - target));
 }
 
+// A walk is no shorter than the straight line from its start to its end, which costs far less to know than the walk.
+// Both are where the straightening of the path puts them; a walk of too many corners ends at the target instead. A
+// corridor that holds a lost polygon gets 0, because the straightening would end its walk there.
+float Walker::LeastRemainingDistance() const {
+  const std::span polygons(agent.corridor.getPath(), agent.corridor.getPathCount());
+  const auto linked = [&](dtPolyRef polygon) { return Mesh().mesh.isValidPolyRef(polygon); };
+  if (polygons.empty() || !std::ranges::all_of(polygons, linked)) return 0;
+  const Vec3 target = make_vec3(agent.corridor.getTarget());
+  Vec3 start, end;
+  if (dtStatusFailed(Mesh().query.closestPointOnPolyBoundary(polygons.front(), agent.npos, &start.x)) ||
+      dtStatusFailed(Mesh().query.closestPointOnPolyBoundary(polygons.back(), &target.x, &end.x))) {
+    return 0;
+  }
+  const float straight = std::min(Distance(start, end), Distance(start, target));
+  // Leaves room for the rounding of the corners and of their sum.
+  return straight * (1 - kRoundingShare) - kRoundingSlack;
+}
+
 bool Walker::HasArrived() const {
   const float near = std::max(gait.stoppingDistance, kNearlyThere);
-  return Length(Flat(make_vec3(agent.targetPos) - Position())) <= near && RemainingDistance() <= near;
+  return Length(Flat(make_vec3(agent.targetPos) - Position())) <= near && RemainingDistance(near) <= near;
 }
 
 bool Walker::MustGiveWay() const {

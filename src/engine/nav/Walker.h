@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/nav/Crowd.h"
 #include "engine/nav/Gait.h"
 
@@ -26,7 +28,8 @@ class Walker {
   bool Follow(const NavPath& path);
   void ResetPath();
   PathStatus Status() const { return status; }
-  float RemainingDistance() const;
+  // Past `beyond`, any distance that is also past it.
+  float RemainingDistance(float beyond = std::numeric_limits<float>::infinity()) const;
 
   void BeforeStep();
   void AfterStep(float seconds);
@@ -36,6 +39,7 @@ class Walker {
   bool ShiftGoal(const NavSpot& goal);
   void AimAt(const NavSpot& end);
   void MoveCorridor(Vec3 to);
+  float LeastRemainingDistance() const;
   bool HasArrived() const;
   bool MustGiveWay() const;
 

@@ -74,6 +74,25 @@ TEST_F(Agents, WalkRoundAWallAndStopShortOfTheGoal) {
   EXPECT_LT(Angle(agent->Owner().Forward(), Vec3(0, 0, 5) - agent->Position()), 10);
 }
 
+// Asked whether the rest of the way is shorter than some distance, the answer is the same as by the whole count.
+TEST_F(Agents, TellARemainingDistanceExactlyUpToAnyBound) {
+  const Ref<NavAgent> agent = AgentAt({0, 0, -5});
+  ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
+  for (int frame = 0; frame < 360; ++frame) {
+    const float exact = agent->RemainingDistance();
+    for (const float beyond : {0.3F, 2.0F, 6.0F, 11.0F, 14.0F}) {
+      const float bounded = agent->RemainingDistance(beyond);
+      if (exact <= beyond) {
+        EXPECT_EQ(bounded, exact);
+      } else {
+        EXPECT_GT(bounded, beyond);
+      }
+    }
+    Step();
+  }
+  EXPECT_LT(agent->RemainingDistance(), 0.05F);
+}
+
 TEST_F(Agents, CoverTheSameGroundAtAnyFrameRate) {
   for (const float rate : {20.0F, 119.0F}) {
     const Ref<NavAgent> agent = AgentAt({0, 0, -20});

@@ -98,7 +98,7 @@ void NPC::Walk() {
 // A point beside the mesh counts as reached at the end of the path.
 bool NPC::HasArrived() const {
   return Length(Flat(route.targetPoint - Position())) < kArrivalDistance ||
-         nav->RemainingDistance() < kArrivalDistance / 2;
+         nav->RemainingDistance(kArrivalDistance / 2) < kArrivalDistance / 2;
 }
 
 void NPC::CatchBreath() {

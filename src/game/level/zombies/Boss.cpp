@@ -77,7 +77,7 @@ void Boss::Update() {
     legs.Halt();
     Run(legs.TurnTo(targetPosition));
     zombieAni->Play("atk");
-  } else if (mayJump && legs.agent->HasPath() && legs.agent->RemainingDistance() < kBossJumpDistance) {
+  } else if (mayJump && legs.agent->HasPath() && legs.agent->RemainingDistance(kBossJumpDistance) < kBossJumpDistance) {
     Jump();
   } else {
     legs.KeepUnstuck(targetPosition);

@@ -25,7 +25,7 @@ constexpr int kUsualPriority = 50;
 void Zombie::Pursue() {
   const bool isStuck = CutPartialPath();
   if (ReachTheEnd()) return Arrive();
-  if (isStuck || (nAgent->HasPath() && nAgent->RemainingDistance() < kJumpDistance)) return Jump();
+  if (isStuck || (nAgent->HasPath() && nAgent->RemainingDistance(kJumpDistance) < kJumpDistance)) return Jump();
   RefreshPath();
   legs.KeepUnstuck(resultTarget);
 }
