@@ -23,6 +23,7 @@ bool Input::Apply(const PointerEvent& event) {
   }
 
   TrackPrimary(event);
+  if (event.action == PointerAction::Down) focused = true;
   if (event.pointer == kMouse) {
     mousePosition = event.position;
     if (event.action != PointerAction::Move) mouseDown = !down;
@@ -39,6 +40,7 @@ bool Input::Apply(const KeyEvent& event) {
   if ((keys.pressed | keys.released) & bit) return false;
   keys.held ^= bit;
   (event.down ? keys.pressed : keys.released) |= bit;
+  focused = focused || event.down;
   return true;
 }
 
@@ -49,12 +51,18 @@ bool Input::Apply(const WheelEvent& event) {
 
 bool Input::Apply(const FocusLostEvent&) {
   if (keys.pressed != 0) return false;
+  focused = false;
   keys.released |= keys.held;
   keys.held = 0;
   while (!touches.empty()) {
     if (!Apply(PointerEvent{PointerAction::Cancel, touches.back().position, touches.back().pointer})) return false;
   }
   return Apply(PointerEvent{PointerAction::Cancel, mousePosition, kMouse});
+}
+
+bool Input::Apply(const FocusGainedEvent&) {
+  focused = true;
+  return true;
 }
 
 bool Input::IsDown(int pointer) const {

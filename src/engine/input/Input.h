@@ -42,6 +42,10 @@ class Input : public Service<Input> {
   static bool KeyPressed(Keyboard key) { return Get().keys.pressed & Bit(key); }
   static bool KeyReleased(Keyboard key) { return Get().keys.released & Bit(key); }
 
+  // False from a loss of focus until the focus comes back or the player presses something, which a window that is
+  // away cannot be given.
+  static bool Focused() { return Get().focused; }
+
   // This frame's events of all pointers, in order. Every Down is followed by exactly one Up or Cancel; only the mouse
   // moves without being down.
   static std::span<const PointerEvent> PointerEvents() { return Get().pointerEvents; }
@@ -71,6 +75,7 @@ class Input : public Service<Input> {
   bool Apply(const KeyEvent& event);
   bool Apply(const WheelEvent& event);
   bool Apply(const FocusLostEvent& event);
+  bool Apply(const FocusGainedEvent& event);
 
   bool IsDown(int pointer) const;
   bool ChangedThisFrame(int pointer) const;
@@ -85,6 +90,7 @@ class Input : public Service<Input> {
   Vec2 wheel;
   Vec2 mousePosition;
   bool mouseDown = false;
+  bool focused = true;
 };
 
 }  // namespace engine

@@ -29,8 +29,10 @@ struct WheelEvent {
   Vec2 notches;  // x to the right, y away from the player
 };
 
+// The player turned away: the window lost its focus or was minimised; and back.
 struct FocusLostEvent {};
+struct FocusGainedEvent {};
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent, FocusLostEvent>;
+using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent, FocusLostEvent, FocusGainedEvent>;
 
 }  // namespace engine

@@ -18,6 +18,20 @@ std::optional<InputEvent> KeyOf(const SDL_KeyboardEvent& event) {
   return {};
 }
 
+// A window manager need not take the focus from a window that it minimises or hides.
+std::optional<InputEvent> WindowChange(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return FocusLostEvent{};
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return FocusGainedEvent{};
+    default:
+      return {};
+  }
+}
+
 // `fraction` is measured from the top left corner, 0..1 each way.
 Vec2 OnScreen(Vec2 fraction, Vec2 pixels) { return Vec2(fraction.x, 1 - fraction.y) * pixels; }
 
@@ -44,8 +58,7 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event, Vec2 point
     case SDL_FINGERUP:
       return Finger(PointerAction::Up, event.tfinger, pixels);
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLostEvent{};
-      return {};
+      return WindowChange(event.window);
     default:
       return {};
   }

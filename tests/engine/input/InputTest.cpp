@@ -77,5 +77,16 @@ TEST_F(InputTest, LosingFocusCancelsEverythingOnce) {
   EXPECT_TRUE(Input::PointerEvents().empty());
 }
 
+TEST_F(InputTest, FocusComesBackWithTheWindowOrWithAPressButNotWithAMove) {
+  EXPECT_TRUE(Input::Focused());
+  for (const InputEvent& back :
+       {InputEvent(FocusGainedEvent{}), InputEvent(PointerEvent{Down, {}, 0}), InputEvent(KeyEvent{Keyboard::Space})}) {
+    Frame({FocusLostEvent{}, PointerEvent{Move, {5, 5}}, KeyEvent{Keyboard::Space, false}});
+    EXPECT_FALSE(Input::Focused());
+    Frame({back});
+    EXPECT_TRUE(Input::Focused());
+  }
+}
+
 }  // namespace
 }  // namespace engine

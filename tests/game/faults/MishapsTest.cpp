@@ -66,6 +66,32 @@ TEST_F(Mishaps, ATruncatedOrOverwrittenSaveIsRestored) {
   }
 }
 
+TEST_F(Mishaps, AFightWaitsWhileThePlayerIsAwayUntilTheyChooseToGoOn) {
+  for (const bool duringIntro : {true, false}) {
+    LaunchGame();
+    if (duringIntro) Send(FocusLostEvent{});
+    PlayLevel(3);
+    if (!duringIntro) {
+      RunFor(2);
+      Send(FocusLostEvent{});
+    }
+    Frames();
+    ASSERT_EQ(GameMgr::Ins()->gameState, GameState::Pause) << duringIntro;
+    const float played = GameMgr::Ins()->gameTime.gameTime;
+    const int health = VarnholtGame::Game().HP.Get();
+    RunFor(30);
+    Send(FocusGainedEvent{});
+    RunFor(1);
+    EXPECT_EQ(GameMgr::Ins()->gameState, GameState::Pause);
+    EXPECT_EQ(GameMgr::Ins()->gameTime.gameTime, played);
+    EXPECT_EQ(VarnholtGame::Game().HP.Get(), health);
+    TapOn("PausePanel/Continue");
+    RunFor(1);
+    EXPECT_TRUE(GameMgr::Ins()->IsPlaying());
+    Close();
+  }
+}
+
 TEST_F(Mishaps, AFightGoesOnThroughClockJumpsResizesAndStalls) {
   PlayLevel(3);
   for (const auto& [shift, size] : {std::pair(-24h * 400, Size{1, 1}), std::pair(24h * 365 * 30, Size{400, 900})}) {

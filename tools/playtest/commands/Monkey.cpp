@@ -106,7 +106,9 @@ class Ape {
   // Long enough to win or to lose now and then.
   void FightAWhile() {
     if (!GameMgr::Ins() || !GameMgr::Ins()->IsPlaying()) return;
-    LoseFocus();
+    // Lets go of all that is held, and comes back at once, before the fight would pause.
+    Input::Post(FocusLostEvent{});
+    Input::Post(FocusGainedEvent{});
     const double end = Time::Now() + dice.Range(1.0F, 30.0F);
     Fight(session, {.idle = dice.Chance(0.4F), .until = [end] { return Time::Now() > end; }});
   }

@@ -18,6 +18,8 @@ class TopInfo final : public Component {
 
  private:
   void OnCreate() override;
+  void Update() override;
+  void Pause();
 
   Ref<Button> pauseBtn;
   Ref<Object> hp;
