@@ -158,6 +158,22 @@ TEST_F(Store, VouchersComeOnlyAfterAWholeAdvertAndOnlyWhenDue) {
   EXPECT_TRUE(AdsTool::HasAds(AdsType::AllAds));
 }
 
+TEST_F(Store, AClockSetBackLengthensNeitherAWaitNorAnOfferWindow) {
+  Open(0);
+  TapCard("NewPlayerPack");
+  TapOn("Window/Close");
+  TapOn("UserData/Vouchers");
+  TapOn("Claim");
+  WatchAdvert();
+  WallClock::Shift(-24h * 400);
+  RunFor(0.5F);
+  EXPECT_FALSE(Reachable("Claim"));
+  EXPECT_TRUE(Shows("24:00:00")) << "the pack's window, frozen at its length";
+  WallClock::Shift(61s);
+  RunFor(0.5F);
+  EXPECT_TRUE(Reachable("Claim")) << "the second claim, a minute after the first";
+}
+
 TEST_F(Store, FreeClaimsPayOnceAndThenCoolDown) {
   Open(0);
   TapCard("FreeDiamonds");

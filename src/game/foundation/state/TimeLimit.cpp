@@ -33,7 +33,10 @@ TimeLimit::TimeLimit(PacksName pack) : mKey(NameOf(pack)) {
 
 bool TimeLimit::CanPurchase() const { return !PlayerPrefsData::HasKey(mKey); }
 
-TimeSpan TimeLimit::RemainTime() const { return mLimitTime - (WallClock::Now() - mInitDateTime); }
+// Under a clock set back before the window opened, the window stays as long as it is, not longer.
+TimeSpan TimeLimit::RemainTime() const {
+  return mLimitTime - std::max(WallClock::Now() - mInitDateTime, TimeSpan::zero());
+}
 
 void TimeLimit::PurchaseFinish() { PlayerPrefsData::SetFlag(mKey); }
 

@@ -18,7 +18,10 @@ UpdateCountDown::UpdateCountDown(std::string name, std::vector<int> minutes)
 
 void UpdateCountDown::Update() {
   if (receiveCount >= length) return countDownState.Set(CountDownState::TodayReceiveComplete);
-  const TimeSpan left = std::chrono::minutes(receiveTime[receiveCount]) - (WallClock::Now() - lastDateTime);
+  const DateTime now = WallClock::Now();
+  // Under a clock set back, a claim made "later" would keep the next one away for as long; it counts as made now.
+  if (lastDateTime > now) Record(now);
+  const TimeSpan left = std::chrono::minutes(receiveTime[receiveCount]) - (now - lastDateTime);
   if (left <= TimeSpan::zero()) return countDownState.Set(CountDownState::TimeComolete);
   resultTimeSpan = left;
   countDownState.Set(CountDownState::Doing);
@@ -26,11 +29,15 @@ void UpdateCountDown::Update() {
 
 bool UpdateCountDown::Receive() {
   if (!IsReady()) return false;
-  lastDateTime = WallClock::Now();
-  PlayerPrefsData::SetDate("ReceiveTime" + mSaveName, lastDateTime);
+  Record(WallClock::Now());
   PlayerPrefsData::SetInt("TodayReceiveCount" + mSaveName, ++receiveCount);
   Update();
   return true;
+}
+
+void UpdateCountDown::Record(DateTime claimed) {
+  lastDateTime = claimed;
+  PlayerPrefsData::SetDate("ReceiveTime" + mSaveName, claimed);
 }
 
 }  // namespace game

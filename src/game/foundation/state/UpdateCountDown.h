@@ -25,6 +25,8 @@ class UpdateCountDown {
   TimeSpan resultTimeSpan{};  // left to wait, while Doing
 
  private:
+  void Record(DateTime claimed);
+
   std::string mSaveName;
   DateTime lastDateTime = kEarliestDate;
 };
