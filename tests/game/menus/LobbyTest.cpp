@@ -245,6 +245,8 @@ TEST_F(Lobby, EveryDayOfTheCalendarGivesOneThing) {
     RelaunchAfter(1);
   }
   EXPECT_FALSE(FindInWorld<SignInPanel>() || Reachable("StartUI/SignIn"));
+  RelaunchAfter(-30);
+  EXPECT_FALSE(FindInWorld<SignInPanel>() || Reachable("StartUI/SignIn")) << "a clock set back before the first day";
 }
 
 TEST_F(Lobby, PromotionIsShownOnceARunAndNotForWhatIsOwned) {

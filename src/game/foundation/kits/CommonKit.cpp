@@ -28,7 +28,11 @@ DateTime CommonKit::GetSigninData(int day) {
 
 int CommonKit::HowManyDayWithFirstOpenTime() { return WholeDays(WallClock::Today() - GetSigninData(1)) + 1; }
 
-bool CommonKit::HasSignInActivity() { return HowManyDayWithFirstOpenTime() <= Config::SIGN_IN_MAX_DAY; }
+// Under a clock set back before the first day, the calendar has nothing to give yet.
+bool CommonKit::HasSignInActivity() {
+  const int day = HowManyDayWithFirstOpenTime();
+  return day >= 1 && day <= Config::SIGN_IN_MAX_DAY;
+}
 
 void CommonKit::AdaptiveBg(Image& image, Vec2 window) {
   UiRect& rect = UiRect::Of(image.Owner());
