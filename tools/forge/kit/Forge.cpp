@@ -1,6 +1,5 @@
 #include "kit/Forge.h"
 
-#include <fstream>
 #include <utility>
 
 #include "engine/core/Error.h"
@@ -31,13 +30,6 @@ int RunWorkshop(int argc, char** argv, const std::function<void(const Path&)>& m
     fmt::print(stderr, "{}: {}\n", Path(argv[0]).filename().string(), error.what());
     return 1;
   }
-}
-
-void WriteFile(const Path& file, std::string_view bytes) {
-  std::error_code reportedByTheWrite;
-  std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
-  std::ofstream stream(file, std::ios::binary);
-  if (!stream.write(bytes.data(), std::streamsize(bytes.size())).flush()) Fail("cannot write {}", file.string());
 }
 
 float Ramp(float from, float to, float value) {

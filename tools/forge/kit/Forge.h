@@ -1,24 +1,19 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
-#include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/core/Files.h"
 #include "engine/core/Math.h"
 #include "engine/core/Parallel.h"
 
 namespace forge {
 
 using namespace engine;
-using Path = std::filesystem::path;
 
 // The body of a workshop's main(): hands `make` the folder named on the command line, and reports a failure in one
 // line.
 int RunWorkshop(int argc, char** argv, const std::function<void(const Path& folder)>& make);
-
-// Makes the folders on the way.
-void WriteFile(const Path& file, std::string_view bytes);
 
 // 0 at `from`, 1 at `to` and eased in between; `to` may be the smaller.
 float Ramp(float from, float to, float value);

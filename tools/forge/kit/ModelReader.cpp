@@ -1,7 +1,6 @@
 #include "kit/Model.h"
 
 #include <cstring>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -14,11 +13,6 @@ using Json = nlohmann::json;
 
 constexpr std::size_t kJsonLengthAt = 12, kJsonAt = 20, kChunkHeaderSize = 8;
 
-std::string ReadFile(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 Vec3 FromFile(Vec3 v) { return {-v.x, v.y, v.z}; }
 
 Vec4 VectorOf(const Json& owner, const char* key, Vec4 vector) {
@@ -29,9 +23,9 @@ Vec4 VectorOf(const Json& owner, const char* key, Vec4 vector) {
 
 class GlbReader {
  public:
-  explicit GlbReader(const Path& file) : folder(file.parent_path()) {
-    const std::string bytes = ReadFile(file);
-    if (bytes.size() < kJsonAt || !bytes.starts_with("glTF")) Fail("missing, or not a binary glTF file");
+  // `folder` is where the textures that the file names lie.
+  GlbReader(Path folder, const std::string& bytes) : folder(std::move(folder)) {
+    if (bytes.size() < kJsonAt || !bytes.starts_with("glTF")) Fail("not a binary glTF file");
     std::uint32_t length = 0;
     std::memcpy(&length, &bytes[kJsonLengthAt], sizeof length);
     document = Json::parse(bytes.substr(kJsonAt, length));
@@ -130,8 +124,9 @@ class GlbReader {
 }  // namespace
 
 Node ReadModel(const Path& file) {
+  const std::string bytes = ReadFile(file);
   try {
-    return GlbReader(file).ReadNode(0);
+    return GlbReader(file.parent_path(), bytes).ReadNode(0);
   } catch (const std::exception& error) {
     Fail("{}: {}", file.string(), error.what());
   }
