@@ -13,6 +13,21 @@ void SkinInfo::Describe(Fields& fields) {
   fields("ZoomSpeed", ZoomSpeed)("RateFire", RateFire)("Headshoot", Headshoot);
 }
 
+std::vector<SkinBonus> SkinInfo::Bonuses() const {
+  const SkinBonus all[] = {
+      {"Damage", float(Damage)},
+      {"Clip", float(Clip)},
+      {"ReloadRate", float(ReloadRate)},
+      {"StabilizeValue", float(StabilizeValue)},
+      {"ZoomSpeed", float(ZoomSpeed)},
+      {"FireRate", float(RateFire)},
+      {"HeadshootMultiply", Headshoot, false},
+  };
+  std::vector<SkinBonus> bonuses;
+  std::ranges::copy_if(all, std::back_inserter(bonuses), [](const SkinBonus& bonus) { return bonus.value != 0; });
+  return bonuses;
+}
+
 SkinMgr SkinAssets::GetSkinMgr() const {
   SkinMgr skinMgr;
   skinMgr.Init(SkinInfos);
@@ -31,19 +46,11 @@ std::shared_ptr<const Texture> SkinMgr::GetTexture(const std::string& skinId) co
 }
 
 std::vector<std::pair<std::string, std::string>> SkinMgr::GetSkinPropertyNameAndValue(const std::string& skinId) const {
-  const SkinInfo& skin = GetSkinInfo(skinId);
-  const std::pair<const char*, int> bonuses[] = {
-      {"Damage", skin.Damage},
-      {"Clip", skin.Clip},
-      {"ReloadRate", skin.ReloadRate},
-      {"StabilizeValue", skin.StabilizeValue},
-      {"ZoomSpeed", skin.ZoomSpeed},
-      {"FireRate", skin.RateFire},
-      {"HeadshootMultiply", int(std::lround(skin.Headshoot * 100))},
-  };
   std::vector<std::pair<std::string, std::string>> lines;
-  for (const auto& [key, percent] : bonuses) {
-    if (percent != 0) lines.emplace_back(MainText(key), std::to_string(percent));
+  for (const SkinBonus& bonus : GetSkinInfo(skinId).Bonuses()) {
+    // The panels that show these put a percent sign after each, the multiplier's too.
+    const float percent = bonus.percent ? bonus.value : bonus.value * 100;
+    lines.emplace_back(MainText(bonus.key), std::to_string(std::lround(percent)));
   }
   return lines;
 }

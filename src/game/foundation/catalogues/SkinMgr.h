@@ -10,8 +10,18 @@ class Texture;
 
 namespace game {
 
+// A bonus of a skin: the key of its name among the Main texts, and its value. All are whole percents but the
+// head-shot multiplier, which is added to the gun's as it is.
+struct SkinBonus {
+  std::string_view key;
+  float value = 0;
+  bool percent = true;
+};
+
 struct SkinInfo {
   void Describe(Fields& fields);
+  // Those that are not zero, in the order in which every panel lists them.
+  std::vector<SkinBonus> Bonuses() const;
 
   std::string ID;
   std::string SkinName;

@@ -94,15 +94,8 @@ void UnlockPanel::ShowProperties(const std::string& skinID) {
   descriptionTxt->Set("");
   skinProperties->SetActive(true);
   for (const Ref<Object>& row : skinProperties->Children()) row->Destroy();
-  const SkinInfo& skin = Tables().skinMgr.GetSkinInfo(skinID);
-  const std::pair<const char*, int> percentages[] = {
-      {"Damage", skin.Damage},         {"Clip", skin.Clip},
-      {"ReloadRate", skin.ReloadRate}, {"StabilizeValue", skin.StabilizeValue},
-      {"ZoomSpeed", skin.ZoomSpeed},   {"FireRate", skin.RateFire}};
-  for (const auto& [key, percent] : percentages) {
-    if (percent != 0) AddRow(key, fmt::format("{}%", percent));
-  }
-  if (skin.Headshoot != 0) AddRow("HeadshootMultiply", fmt::format("{}", skin.Headshoot));
+  for (const SkinBonus& bonus : Tables().skinMgr.GetSkinInfo(skinID).Bonuses())
+    AddRow(bonus.key, fmt::format("{}{}", bonus.value, bonus.percent ? "%" : ""));
 }
 
 void UnlockPanel::AddRow(std::string_view key, std::string value) {
