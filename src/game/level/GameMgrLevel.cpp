@@ -31,8 +31,6 @@ namespace {
 
 constexpr float kHeavyGunHeadshot = 2;
 
-int WithBonus(int value, int percent) { return value + int(std::ceil(float(percent) / 100 * float(value))); }
-
 }  // namespace
 
 void GameMgr::InitLevel(int level, game::LevelMode levelMode) {
@@ -100,8 +98,8 @@ void GameMgr::InitCurGunProperty() {
   }
   const ArsenalInfoLevel gun = tables.arsenalAssets.GetCurUseArsenalInfoLevel(model.GunType);
   const SkinInfo& skin = tables.skinMgr.GetUseSkinInfo(gun.id);
-  model.MaxBulletCount = WithBonus(gun.clip, skin.Clip);
-  model.Damage = WithBonus(gun.damage, skin.Damage) + tables.roleAssets.GetCurUseRole().damage;
+  model.MaxBulletCount = WithSkinBonus(gun.clip, skin.Clip);
+  model.Damage = WithSkinBonus(gun.damage, skin.Damage) + tables.roleAssets.GetCurUseRole().damage;
   model.HeadshotDamage = gun.headshot + skin.Headshoot;
 }
 

@@ -110,6 +110,11 @@ TEST_F(Catalogues, ARewardRuleHoldsStrictlyInsideItsHours) {
   EXPECT_FALSE(config.CurTimeAreaHasShare());
 }
 
+TEST(SkinBonus, RoundsUpAProductTakenInSinglePrecision) {
+  const std::tuple<int, int, int> cases[] = {{25, 10, 28}, {50, 30, 66}, {100, 15, 116}, {30, 0, 30}, {0, 30, 0}};
+  for (const auto& [value, percent, raised] : cases) EXPECT_EQ(WithSkinBonus(value, percent), raised) << value;
+}
+
 TEST_F(Catalogues, TheOlderUpgradesLevelEachPropertyByItself) {
   Launch();
   const WeaponUtil weapons;

@@ -28,6 +28,8 @@ std::vector<SkinBonus> SkinInfo::Bonuses() const {
   return bonuses;
 }
 
+int WithSkinBonus(int value, int percent) { return value + int(std::ceil(float(percent) / 100 * float(value))); }
+
 SkinMgr SkinAssets::GetSkinMgr() const {
   SkinMgr skinMgr;
   skinMgr.Init(SkinInfos);

@@ -37,6 +37,10 @@ struct SkinInfo {
   int Price = 0;        // diamonds
 };
 
+// `value` raised by a skin's whole `percent`, rounded up. The product is taken in single precision, which makes 30% of
+// 50 come to 16, so the clip that a fight gives and the one that the bar shows must both come from here.
+int WithSkinBonus(int value, int percent);
+
 struct WeaponSkinInfo {
   std::string ID;
   std::string Name;

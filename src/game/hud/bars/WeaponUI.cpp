@@ -24,7 +24,7 @@ int CapacityOf(GunType type, int slot) {
   const std::string id = arsenal.GetCurEquipedId(type, slot);
   if (id.empty()) return 0;
   const int clip = arsenal.GetCurEquipedArsenalInfoLevel(type, slot).clip;
-  return clip + int(std::ceil(double(Tables().skinMgr.GetUseSkinInfo(id).Clip * clip) / 100));
+  return WithSkinBonus(clip, Tables().skinMgr.GetUseSkinInfo(id).Clip);
 }
 
 const ArsenalInfo* WeaponIn(int slot) {
