@@ -17,7 +17,6 @@ class RigidBody final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool value);
 
   // Its vertical part is exactly 0 while the body rests or slides on the ground.

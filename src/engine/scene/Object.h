@@ -64,7 +64,6 @@ class Object final : public Entity {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void MoveToFront() { SetSiblingIndex(parent->ChildCount() - 1); }  // the last sibling is drawn on top
-  void MoveToBack() { SetSiblingIndex(0); }
   // The nearest descendant of that name, active or not; in "Row/Label" each name is looked for below the one before.
   Ref<Object> FindChild(std::string_view path) const;
   Ref<Object> Child(std::string_view path) const;  // throws when there is none

@@ -16,7 +16,6 @@ class ScrollView final : public PointerArea {
   float Scrolled() const;
   // Also stops it.
   void SetScrolled(float share);
-  bool IsDragged() const { return dragger.has_value(); }
   Object& Content() const;
 
   float velocity = 0;  // of the content, in canvas units a second, positive to the right or up

@@ -190,15 +190,6 @@ Mesh& Mesh::MapUv(const std::function<Vec2(const Vertex&)>& rule) {
   return *this;
 }
 
-Mesh& Mesh::BoxUv(float metres) {
-  return MapUv([=](const Vertex& vertex) {
-    const Vec3 facing = glm::abs(vertex.normal);
-    const Vec3 p = vertex.position / metres;
-    if (facing.y > std::max(facing.x, facing.z)) return Vec2(p.x, -p.z);
-    return Vec2(facing.x > facing.z ? p.z : p.x, -p.y);
-  });
-}
-
 Mesh& Mesh::Bind(Weights weights) {
   return Bind([=](Vec3) { return weights; });
 }

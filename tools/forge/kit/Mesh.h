@@ -79,8 +79,6 @@ struct Mesh {
   Mesh& Gradient(float bottom, float top = 1);
   Mesh& Glow(float glow = 1);
   Mesh& MapUv(const std::function<Vec2(const Vertex&)>& rule);
-  // Projects along each normal's main axis; the texture repeats every `metres`.
-  Mesh& BoxUv(float metres);
   Mesh& Bind(Weights weights);
   Mesh& Bind(const std::function<Weights(Vec3)>& rule);
 

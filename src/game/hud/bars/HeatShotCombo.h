@@ -19,7 +19,6 @@ class HeatShotCombo final : public Component {
 
   int CurCombo() const { return curCombo; }
   int AllComboCount() const { return allComboCount; }
-  int BreakCount() const { return breakCount; }
 
  private:
   void DrawDigits();

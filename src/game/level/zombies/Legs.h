@@ -20,7 +20,6 @@ class Legs {
   void Go();
   void Halt();
   void SetPaused(bool on);
-  bool IsPaused() const { return paused; }
   bool IsWalking() const;
   // Waits for so many seconds outside pauses.
   Sequence Linger(float seconds) const;
