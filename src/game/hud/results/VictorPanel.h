@@ -44,21 +44,25 @@ class VictorPanel final : public Component {
   void OnCreate() override;
   void OnClipEvent(std::string_view name) override;
 
-  // VictorPanel.cpp: the rating and the reward.
+  static constexpr float kMissedAlpha = 0.5F;  // of a row whose goal was missed
+
+  // VictorPanel.cpp: the reward.
   Sequence Fill(float delay);
-  void Rate(const LevelCfg2& cfg);
-  void Judge(StarRow& row, Condition condition, const StarCondition& goals);
-  static void ShowMet(StarRow& row, bool met);
-  void SetVictoryLevelStar(int starNum) const;
   int Gold() const;
   void Pay(int times = 1) const;
-  void ShowNextStar();
   void ShowAwards(float factor);
   void ScaleAwards(float scale);
   Sequence CountGold();
   void RequestDouble();
   void Double();
   Sequence CountUp();
+
+  // VictorPanelStars.cpp: the rating.
+  void Rate(const LevelCfg2& cfg);
+  void Judge(StarRow& row, Condition condition, const StarCondition& goals);
+  static void ShowMet(StarRow& row, bool met);
+  void SetVictoryLevelStar(int starNum) const;
+  void ShowNextStar();
 
   // VictorPanelLeaving.cpp
   void Collect();
