@@ -1,5 +1,6 @@
 #include "engine/platform/WallClock.h"
 #include "game/foundation/kits/CommonKit.h"
+#include "game/foundation/models/Subscriber.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/state/InsideGameProperties.h"
 #include "game/foundation/state/TimeLimit.h"
@@ -115,6 +116,30 @@ TEST_F(SavedState, TheLevelModelRemembersAWoundUntilItIsReset) {
   EXPECT_EQ(std::pair(run.PlayerHurt, run.HeadshootCount.Get()), std::pair(true, 1));
   run.ResetData();
   EXPECT_EQ(std::pair(run.PlayerHurt, run.HeadshootCount.Get()), std::pair(false, 0));
+}
+
+// Nothing in the game sends these numbered messages yet; this keeps the relay honest for whoever first does.
+TEST_F(SavedState, ANumberedMessageReachesItsListenersUntilTheyGo) {
+  Launch();
+  Lifetime stays;
+  auto goes = std::make_unique<Lifetime>();
+  std::vector<int> heard;
+  const auto listener = [&heard](int base) {
+    return
+        [&heard, base](const Subscriber::Arguments& args) { heard.push_back(base + std::any_cast<int>(args.at(0))); };
+  };
+  Subscriber::AddSubscriptionLister(1, &stays, listener(10));
+  Subscriber::AddSubscriptionLister(1, goes.get(), listener(20));
+  Subscriber::AddSubscriptionLister(2, &stays, listener(30));
+  Subscriber::NotifySubscriber(1, {1});
+  goes.reset();
+  Subscriber::NotifySubscriber(1, {2});
+  Subscriber::RemoveSubscriptionLister(2, &stays);
+  Subscriber::NotifySubscriber(2, {3});
+  Subscriber::NotifySubscriber(3, {4});
+  Subscriber::Clear();
+  Subscriber::NotifySubscriber(1, {5});
+  EXPECT_EQ(heard, (std::vector{11, 21, 12}));
 }
 
 }  // namespace
