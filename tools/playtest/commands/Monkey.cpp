@@ -107,8 +107,10 @@ class Ape {
   void FightAWhile() {
     if (!GameMgr::Ins() || !GameMgr::Ins()->IsPlaying()) return;
     // Lets go of all that is held, and comes back at once, before the fight would pause.
-    Input::Post(FocusLostEvent{});
-    Input::Post(FocusGainedEvent{});
+    static const InputEvent away = FocusLostEvent{};
+    static const InputEvent back = FocusGainedEvent{};
+    Input::Post(away);
+    Input::Post(back);
     const double end = Time::Now() + dice.Range(1.0F, 30.0F);
     Fight(session, {.idle = dice.Chance(0.4F), .until = [end] { return Time::Now() > end; }});
   }
