@@ -11,6 +11,11 @@ auto& Makers() {
   return makers;
 }
 
+auto& Requirements() {
+  static std::multimap<std::string, std::string, std::less<>> required;
+  return required;
+}
+
 }  // namespace
 
 bool RegisterComponent(std::string_view name, ComponentMaker maker) {
@@ -21,6 +26,17 @@ bool RegisterComponent(std::string_view name, ComponentMaker maker) {
 ComponentMaker FindComponentMaker(std::string_view name) {
   const auto entry = Makers().find(name);
   return entry == Makers().end() ? nullptr : entry->second;
+}
+
+bool RequireInScene(std::string_view scene, std::initializer_list<std::string_view> components) {
+  for (const std::string_view component : components) Requirements().emplace(scene, component);
+  return true;
+}
+
+std::vector<std::string_view> RequiredInScene(std::string_view scene) {
+  std::vector<std::string_view> components;
+  for (auto [at, end] = Requirements().equal_range(scene); at != end; ++at) components.emplace_back(at->second);
+  return components;
 }
 
 void Component::SetEnabled(bool on) {

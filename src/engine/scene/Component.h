@@ -98,6 +98,11 @@ std::unique_ptr<Component> MakeComponent() {
 bool RegisterComponent(std::string_view name, ComponentMaker maker);
 ComponentMaker FindComponentMaker(std::string_view name);
 
+// Components that a scene must hold somewhere, for code that reaches them without asking whether they are there. A
+// scene file that lacks one is reported before anything of it runs.
+bool RequireInScene(std::string_view scene, std::initializer_list<std::string_view> components);
+std::vector<std::string_view> RequiredInScene(std::string_view scene);
+
 // The object that a field of the template being built names: "." for its own, else the nearest of that name or path.
 Object& ResolveReference(const Value& value);
 

@@ -10,6 +10,18 @@ namespace {
 // Loading is paced by frames and not by the clock, so that a run can be repeated.
 constexpr int kLoadingFrames = 10;
 
+// Inactive objects count: they may be switched on later.
+void CheckRequired(const std::string& scene, const Document& file, Object& root) {
+  std::vector<std::string_view> missing = RequiredInScene(scene);
+  root.Visit(Search::All, [&](Object& object) {
+    for (const auto& component : object.Components()) {
+      const std::string type = TypeName(typeid(*component));
+      std::erase(missing, type);
+    }
+  });
+  if (!missing.empty()) file.Root().Reject(fmt::format("no object holds a {}, which the game needs", missing.front()));
+}
+
 }  // namespace
 
 World::World() : top(new Object) {}
@@ -117,7 +129,14 @@ void World::LoadScene(const std::string& name) {
   const Document scene = templates.Scene(name);
   Clear(false);
   sceneName = name;
-  Builder(scene, name, {}).Awaken();
+  Builder builder(scene, name, {});
+  try {
+    CheckRequired(name, scene, builder.Root());
+  } catch (...) {
+    builder.Root().Detach();
+    throw;
+  }
+  builder.Awaken();
   sceneLoaded();
 }
 
@@ -130,6 +149,10 @@ void World::ContinueLoading() {
   for (std::size_t i = loading.framesDone; i < paths.size(); i += kLoadingFrames)
     Guarded([&] { templates.Get(paths[i]); });
   loading.progress = float(++loading.framesDone) / kLoadingFrames;
+}
+
+void FailForLack(const std::string& path, const std::string& component) {
+  World::Get().templates.Get(path).Root().Reject(fmt::format("there is no {} at its root", component));
 }
 
 Ref<Object> NewObject(std::string name, Ref<Object> parent) {

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/foundation/Config.h"
 #include "game/foundation/kits/CommonKit.h"
+#include "game/foundation/media/MainMgr.h"
 #include "game/foundation/models/VarnholtGame.h"
 #include "game/foundation/state/Global.h"
 #include "game/foundation/state/PlayerPrefsData.h"
@@ -55,7 +56,7 @@ void GameMgr::OnBecameInstance() {
   *CommonKit::normalMat = normalMat;
   *CommonKit::goldMat = goldMat;
 
-  Instantiate("Manager/MainMgr", Owner());
+  InstantiateWith<MainMgr>("Manager/MainMgr", Owner());
   weatherMgr = FindInWorld<WeatherMgr>();
   Instantiate(sceneObj);
   HideAuthoringObjects();

@@ -90,5 +90,21 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
   }
 }
 
+[[maybe_unused]] const bool kBoardsHold = RequireInScene("Board", {"Sign"}) && RequireInScene("Bare", {"Sign"});
+
+TEST_F(TemplateFiles, ASceneOrTemplateWithoutTheComponentThatTheCodeReachesForIsTheErrorOfItsFile) {
+  assets.Write("Scenes/Bare.json", R"({"children": {"A": {"active": false}}})");
+  EXPECT_EQ(ErrorOf([&] { world.LoadScene("Bare"); }),
+            "Scenes/Bare.json: no object holds a Sign, which the game needs");
+  assets.Write("Templates/Bare.json", R"({"children": {"A": {"Sign": {}}}})");
+  EXPECT_EQ(ErrorOf([] { InstantiateWith<Sign>("Bare"); }), "Templates/Bare.json: there is no Sign at its root");
+  Frames(1);
+  EXPECT_EQ(world.Top().ChildCount(), 0);
+
+  assets.Write("Scenes/Board.json", R"({"children": {"A": {"active": false, "Sign": {}}}})");
+  world.LoadScene("Board");
+  EXPECT_EQ(world.Top().ChildCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,15 +1,15 @@
+#include "game/foundation/media/MainMgr.h"
+
 #include "engine/scene/World.h"
-#include "game/foundation/Types.h"
+#include "game/foundation/media/AudioMgr.h"
+#include "game/foundation/media/SpriteMgr.h"
 
 namespace game {
 
-// The root of "Manager/MainMgr".
-class MainMgr final : public Component {
-  void OnCreate() override {
-    Instantiate("Manager/AudioMgr", Owner());
-    Instantiate("Manager/SpriteMgr", Owner());
-  }
-};
+void MainMgr::OnCreate() {
+  InstantiateWith<AudioMgr>("Manager/AudioMgr", Owner());
+  InstantiateWith<SpriteMgr>("Manager/SpriteMgr", Owner());
+}
 
 REGISTER_COMPONENT(MainMgr);
 

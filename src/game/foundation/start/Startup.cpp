@@ -19,9 +19,16 @@ constexpr float kTablesPercent = 90;  // the rest belongs to the scene
 
 REGISTER_COMPONENT(Startup);
 
+// The game reaches these through Ins() without asking whether they are there.
+[[maybe_unused]] const bool kScenesHold =
+    RequireInScene("StartScene", {"Startup"}) &&
+    RequireInScene("MainScene", {"GameMgr", "PoolManager", "Player", "PropMgr", "BulletMgr", "CameraSetting",
+                                 "ZombieMgr", "ZombieWaveMgr", "MainUI", "CommonFireBtn", "IAPTools", "Example"});
+
 void Startup::Describe(Fields& fields) {
-  fields("BgPanel", BgPanel)("LoadingPrecent", LoadingPrecent)("loadingBar", loadingBar)("VersionTxt", VersionTxt);
-  fields("UpdatePanel", UpdatePanel)("UIPrivecyPanel", UIPrivecyPanel)("AgreeBtn", AgreeBtn)("CancelBtn", CancelBtn);
+  fields.Required("BgPanel", BgPanel).Required("LoadingPrecent", LoadingPrecent).Required("loadingBar", loadingBar);
+  fields.Required("VersionTxt", VersionTxt).Required("UpdatePanel", UpdatePanel);
+  fields.Required("UIPrivecyPanel", UIPrivecyPanel).Required("AgreeBtn", AgreeBtn).Required("CancelBtn", CancelBtn);
 }
 
 void Startup::OnCreate() {
