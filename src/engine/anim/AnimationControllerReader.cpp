@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
 
 namespace engine {
@@ -150,6 +151,8 @@ ControllerPtr LoadController(const std::string& name) {
 }
 
 void Read(const Value& value, ControllerPtr& out) {
+  if (value.IsText() && !FindAsset("Controllers/" + value.Text() + ".json"))
+    value.Reject(fmt::format("there is no controller \"{}\"", value.Text()));
   out = value.IsText() ? LoadController(value.Text()) : ReadController(value);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/anim/Clip.h"
 
+#include "engine/anim/Property.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Files.h"
@@ -68,6 +69,8 @@ void Track::Describe(Fields& fields) {
   Ease ease = Ease::Linear;
   fields.Required("property", channel.property)("path", channel.path)("relative", relative)("smooth", smooth)("ease",
                                                                                                               ease);
+  fields.Check(Property::CanAnimate(channel.property),
+               fmt::format("no object has a \"{}\" to animate", channel.property));
   const auto keys = fields.Take("keys");
   fields.Check(keys.has_value(), "a track needs keys");
   if (keys) curve = Curve(ReadKeyframes(*keys), smooth, ease);

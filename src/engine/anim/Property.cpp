@@ -35,21 +35,41 @@ Vec3 PlainAngles(Quat rotation) {
 
 }  // namespace
 
+// "position", or "Component.field", either of which may end in one part such as ".x".
+struct Property::Name {
+  explicit Name(std::string_view property) : names(Split(property, '.')) {
+    const auto letter = names.back().size() == 1 ? kPartNames.find(names.back()) : std::string_view::npos;
+    if (names.size() > 1 && letter != std::string_view::npos) {
+      part = int(letter % 4);
+      names.pop_back();
+    }
+    const auto found = std::ranges::find(kObjectProperties, names[0]);
+    if (names.size() == 1 && found != kObjectProperties.end()) own = Kind(found - kObjectProperties.begin());
+  }
+
+  std::vector<std::string> names;
+  std::optional<int> part;
+  std::optional<Kind> own;
+};
+
 Property::Property(Object& root, const Channel& channel) : object(root) {
   if (!channel.path.empty()) object = channel.bone ? root.FindChild(channel.path) : root.Child(channel.path);
-  auto names = Split(channel.property, '.');
-  const auto letter = names.back().size() == 1 ? kPartNames.find(names.back()) : std::string_view::npos;
-  if (names.size() > 1 && letter != std::string_view::npos) {
-    part = int(letter % 4);
-    names.pop_back();
-  }
-  const auto own = std::ranges::find(kObjectProperties, names[0]);
-  if (names.size() == 1 && own != kObjectProperties.end()) {
-    kind = Kind(own - kObjectProperties.begin());
+  const Name name(channel.property);
+  part = name.part;
+  if (name.own) {
+    kind = *name.own;
     if (channel.bone && kind == Kind::Rotation) kind = Kind::BoneRotation;
-  } else if (names.size() != 2 || !FindField(names[0], names[1])) {
+  } else if (name.names.size() != 2 || !FindField(name.names[0], name.names[1])) {
     Fail("{} has no \"{}\" to animate", object->FullName(), channel.property);
   }
+}
+
+bool Property::CanAnimate(std::string_view property) {
+  if (property.empty()) return false;
+  const Name name(property);
+  if (name.own) return true;
+  const ComponentMaker make = name.names.size() == 2 ? FindComponentMaker(name.names[0]) : nullptr;
+  return make && !std::holds_alternative<std::monostate>(Fields::Locate(*make(), name.names[1]));
 }
 
 bool Property::FindField(std::string_view componentName, std::string_view fieldName) {

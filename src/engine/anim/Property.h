@@ -11,6 +11,8 @@ class Property {
   Property() = default;
   // Throws when there is no such thing, unless it is a bone.
   Property(Object& root, const Channel& channel);
+  // Whether some object could have it, so that a misspelt one is the error of the file that names it.
+  static bool CanAnimate(std::string_view property);
 
   // None once it has been destroyed; then there is nothing to read or write.
   Object* Owner() const { return kind == Kind::Field && !component ? nullptr : object.Peek(); }
@@ -23,6 +25,7 @@ class Property {
 
  private:
   enum class Kind { Position, Rotation, Scale, LookAt, Active, BoneRotation, Field };
+  struct Name;
 
   bool FindField(std::string_view componentName, std::string_view fieldName);
   Vec4 GetWhole() const;

@@ -201,6 +201,7 @@ TEST_F(AnimatorTest, ABrokenControllerSaysWhatIsWrong) {
       {R"({"transitions": [{"to": "a"}]})", "exitTime or when"},
       {R"({"clip": {"tracks": [{"property": "scale", "keys": [[1, 0], [0, 1]]}]}})", "order of time"},
       {R"({"clip": {"length": 1, "events": [{"time": 2, "name": "late"}]}})", "after the end"},
+      {R"({"clip": {"tracks": [{"property": "scael", "keys": [[0, 1]]}]}})", "tracks/0: no object has a \"scael\""},
   };
   for (const auto& [state, message] : cases) {
     const std::string controller = std::string(R"({"layers": [{"states": {"a": )") + state + "}}]}";

@@ -11,6 +11,7 @@ class Tinted final : public Component {
   Color color = Color::Hex(0xff0000);
   Vec2 size;
 };
+REGISTER_COMPONENT(Tinted);
 
 class PropertyClipTest : public AnimationTest {
  protected:
@@ -65,16 +66,23 @@ TEST_F(PropertyClipTest, OneAngleTurnsPastTheVertical) {
   EXPECT_GT(std::abs(glm::dot(object->Rotation(), Euler(-130, 0, 0))), 0.9999F);
 }
 
-TEST_F(PropertyClipTest, AMisspeltPropertyIsReportedOnceAndADestroyedObjectNotAtAll) {
+TEST_F(PropertyClipTest, AMisspeltPropertyIsTheErrorOfItsFile) {
+  for (const std::string property : {"Tinted.colour", "Tainted.color", "", "0", "position.q"}) {
+    const std::string error = ErrorOf([&] { PlayTracks(R"({"property": ")" + property + R"(", "keys": [[0, 0]]})"); });
+    EXPECT_NE(error.find(fmt::format("tracks/0: no object has a \"{}\" to animate", property)), std::string::npos)
+        << error;
+  }
+}
+
+TEST_F(PropertyClipTest, APropertyThatTheObjectLacksIsReportedOnceAndADestroyedObjectNotAtAll) {
   PlayTracks(
-      R"({"property": "Tinted.colour", "keys": [[0, 0]]}, {"path": "A", "property": "scale", "keys": [[0, 0], [1, 1]]})");
-  object->Add<Tinted>();
+      R"({"property": "Tinted.color", "keys": [[0, 0]]}, {"path": "A", "property": "scale", "keys": [[0, 0], [1, 1]]})");
   Step(3);
   child->Destroy();
   Step(3);
   const auto reported = TakeFaults();
   ASSERT_EQ(reported.size(), 1U);
-  EXPECT_NE(reported[0].find("Tinted.colour"), std::string::npos);
+  EXPECT_NE(reported[0].find("Tinted.color"), std::string::npos);
 }
 
 TEST_F(PropertyClipTest, AStateThatIsLeftGivesItsPropertiesBack) {
