@@ -91,7 +91,7 @@ TEST_F(Kits, TimesAndTextsReadAsThePlayerExpects) {
   EXPECT_EQ(CommonKit::GetTimeStr(1h), "1時0分0秒");
   EXPECT_EQ(MainText("Damage"), "傷害");
   EXPECT_EQ(MainText("1001Name"), "1001Name") << "it stands in another group";
-  EXPECT_EQ(TakeErrors(), Lines{"语言包找不到 KEY 直接返回key::1001Name"});
+  EXPECT_EQ(TakeErrors(), Lines{R"(DataAssets/Language: languageCfgs: there is no text "1001Name")"});
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct Pooled final : Component {
   ActionHandle pendingReturn;
 };
 
+// The pools that the game asks for by their name alone, so that the scene has to give them.
+constexpr std::array kNamedPools{"SniperBullet", "Bullet", "ArmamentBullet", "BulletShell", "Lifebar", "Arrows",
+                                 "ArrowsAIM",    "Hit",    "Blood",          "HeadShot"};
+
 std::string PathOf(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
 }
@@ -22,6 +26,12 @@ std::string PathOf(const std::string& folder, const std::string& name) {
 }  // namespace
 
 REGISTER_COMPONENT(PoolManager);
+
+void PoolManager::Describe(Fields& fields) {
+  fields("pools", initialPools);
+  for (const char* name : kNamedPools)
+    fields.Check(initialPools.contains(name), fmt::format("pools: there is no \"{}\", which the game uses", name));
+}
 
 void PoolManager::InitPool() {
   for (const auto& [name, templatePath] : initialPools) CreatePool(name, templatePath);

@@ -11,7 +11,7 @@ namespace game {
 // Reuses short-lived objects, and copies templates. A pool and its objects bear the name of their template.
 class PoolManager final : public Singleton<PoolManager> {
  public:
-  void Describe(Fields& fields) override { fields("pools", initialPools); }
+  void Describe(Fields& fields) override;
 
   void CreatePool(const std::string& name, const std::string& templatePath);
   // Active and without a parent, for the caller to place. Empty, with a logged error, when there is no such pool.

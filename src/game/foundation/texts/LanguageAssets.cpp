@@ -14,12 +14,19 @@ const std::string& LanguageCfg::In(LanguageType language) const {
   return std::size_t(language) < columns.size() ? *columns[std::size_t(language)] : English;
 }
 
+namespace {
+
+constexpr std::array kGroups{"languageCfgs",  "chapterLanguages", "weaponLanguages", "zombieLanguages",
+                             "skinLanguages", "levelLanguages",   "roleLanguages",   "storeLanguages"};
+
+}  // namespace
+
 void LanguageAssets::Describe(Fields& fields) {
-  constexpr std::array kGroups{"languageCfgs",  "chapterLanguages", "weaponLanguages", "zombieLanguages",
-                               "skinLanguages", "levelLanguages",   "roleLanguages",   "storeLanguages"};
   for (int group = 0; const char* name : kGroups) {
     std::vector<LanguageCfg> texts;
-    fields(name, texts);
+    const auto list = fields.Take(name);
+    if (list) Read(*list, texts);
+    if (list) sheetsOf[LanguageModel(group)].push_back(list->Where());
     IndexRows(fields, name, texts, allLanguageDic[LanguageModel(group++)], &LanguageCfg::Key);
   }
 }
@@ -27,7 +34,12 @@ void LanguageAssets::Describe(Fields& fields) {
 std::string LanguageAssets::GetValue(LanguageModel group, std::string_view key, LanguageType language) const {
   const auto* texts = FindRow(allLanguageDic, group);
   if (const LanguageCfg* text = texts ? FindRow(*texts, key) : nullptr) return text->In(language);
-  Log::Error("语言包找不到 KEY 直接返回key::{}", key);
+  // A group that one sheet holds is named with it; one that several share, only by its name.
+  const auto* sheets = FindRow(sheetsOf, group);
+  const std::string place = sheets && sheets->size() == 1
+                                ? sheets->front()
+                                : fmt::format("DataAssets/Language: {}", kGroups.at(std::size_t(group)));
+  Log::Error("{}: there is no text \"{}\"", place, key);
   return std::string(key);
 }
 

@@ -28,6 +28,7 @@ class LanguageAssets {
 
   LanguageType languageType = LanguageType::English;
   std::map<LanguageModel, RowsById<LanguageCfg>> allLanguageDic;
+  std::map<LanguageModel, std::vector<std::string>> sheetsOf;  // the file and place of each list of a group
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/foundation/media/SpriteMgr.h"
 #include "game/foundation/models/VarnholtGame.h"
+#include "game/foundation/tables/Tables.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/store/Till.h"
 
@@ -26,7 +27,13 @@ void UIPropPanel::SetInfo(const std::string& sprite, int count) {
 }
 
 void PackView::Describe(Fields& fields) {
-  fields.Required("pack", pack)("buyBtn", buyBtn)("nameTxt", nameTxt)("props", props);
+  // The row is looked for here, so that a template that names no pack of the table is the error of its file.
+  const auto id = fields.Take("pack");
+  fields.Check(id.has_value(), "\"pack\" is missing");
+  if (id) Read(*id, pack);
+  if (id && TablesLoaded() && !FindRow(Tables().storeAssets.storeInfoPacksDict, pack))
+    id->Reject(fmt::format("there is no pack \"{}\" in DataAssets/Store.json", pack));
+  fields("buyBtn", buyBtn)("nameTxt", nameTxt)("props", props);
   fields("weaponNameTxt", weaponNameTxt)("weaponDesTxt", weaponDesTxt)("priceTxt", priceTxt)("rawPriceTxt",
                                                                                              rawPriceTxt);
   fields("countDown", countDown)("countDownTxt", countDownTxt)("countDownDigits", countDownDigits);

@@ -1,0 +1,37 @@
+#include "engine/scene/World.h"
+#include "game/foundation/texts/Texts.h"
+#include "game/support/GameTest.h"
+#include "support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using DamagedData = GameTest;
+
+TEST_F(DamagedData, AMissingTextNamesTheSheetOfItsGroupOrElseTheGroup) {
+  assets.Write("DataAssets/Language/Figures.json", R"({"zombieLanguages": [], "roleLanguages": []})");
+  PrepareSave([] {
+    EXPECT_EQ(GetText(LanguageModel::Role, "10001Name"), "10001Name");
+    EXPECT_EQ(MainText("Nowhere"), "Nowhere");
+  });
+  EXPECT_EQ(TakeErrors(), (std::vector<std::string>{
+                              R"(DataAssets/Language/Figures.json: roleLanguages: there is no text "10001Name")",
+                              R"(DataAssets/Language: languageCfgs: there is no text "Nowhere")"}));
+}
+
+TEST_F(DamagedData, APoolOrTableRowThatTheFileNamesWronglyIsItsError) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"PoolManager": {"pools": {"Bullet": "Pools/Bullet"}}})",
+       R"(Scenes/Damaged0.json: PoolManager: pools: there is no "SniperBullet", which the game uses)"},
+      {R"({"PacksItem": {"pack": "-1"}})", R"(Scenes/Damaged1.json: PacksItem/pack: there is no pack "-1")"},
+  };
+  PrepareSave([&] {
+    for (int index = 0; const auto& [json, expected] : cases) {
+      const Document damaged = Document::Parse(json, fmt::format("Scenes/Damaged{}.json", index++));
+      EXPECT_EQ(ErrorOf([&] { Instantiate(damaged, "Damaged"); }).substr(0, expected.size()), expected);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace game
