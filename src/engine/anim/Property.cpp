@@ -68,8 +68,10 @@ bool Property::CanAnimate(std::string_view property) {
   if (property.empty()) return false;
   const Name name(property);
   if (name.own) return true;
-  const ComponentMaker make = name.names.size() == 2 ? FindComponentMaker(name.names[0]) : nullptr;
-  return make && !std::holds_alternative<std::monostate>(Fields::Locate(*make(), name.names[1]));
+  if (name.names.size() != 2) return false;
+  // A component that this program does not know, as the game's in the engine's own tests, is left to the binding.
+  const ComponentMaker make = FindComponentMaker(name.names[0]);
+  return !make || !std::holds_alternative<std::monostate>(Fields::Locate(*make(), name.names[1]));
 }
 
 bool Property::FindField(std::string_view componentName, std::string_view fieldName) {

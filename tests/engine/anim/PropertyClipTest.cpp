@@ -67,7 +67,7 @@ TEST_F(PropertyClipTest, OneAngleTurnsPastTheVertical) {
 }
 
 TEST_F(PropertyClipTest, AMisspeltPropertyIsTheErrorOfItsFile) {
-  for (const std::string property : {"Tinted.colour", "Tainted.color", "", "0", "position.q"}) {
+  for (const std::string property : {"Tinted.colour", "", "0", "Tinted", "Tinted.color.x.y"}) {
     const std::string error = ErrorOf([&] { PlayTracks(R"({"property": ")" + property + R"(", "keys": [[0, 0]]})"); });
     EXPECT_NE(error.find(fmt::format("tracks/0: no object has a \"{}\" to animate", property)), std::string::npos)
         << error;
