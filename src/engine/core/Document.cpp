@@ -91,6 +91,8 @@ Document Document::FromAsset(const std::string& name) { return Parse(ReadAsset(n
 
 Value Document::Root() const { return {content.get(), &content->json}; }
 
+const std::string& Document::Name() const { return content->name; }
+
 bool Value::IsNull() const { return json->is_null(); }
 bool Value::IsBool() const { return json->is_boolean(); }
 bool Value::IsNumber() const { return json->is_number(); }

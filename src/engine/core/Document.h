@@ -28,6 +28,7 @@ class Document {
   static Document FromAsset(const std::string& name);
 
   Value Root() const;
+  const std::string& Name() const;
 
  private:
   friend class Value;

@@ -111,11 +111,14 @@ Object& ResolveReference(const Value& value) {
 }
 
 Ref<Object> Instantiate(const std::string& path, Ref<Object> parent) {
-  return Builder(World::Get().templates.Get(path), LastPiece(path), parent).Awaken();
+  const Document& file = World::Get().templates.Get(path);
+  return Builder(file, LastPiece(path), parent).FromFile(file).Awaken();
 }
 
 Ref<Object> Instantiate(const std::string& path, Vec3 position, Quat rotation, Ref<Object> parent) {
-  Builder builder(World::Get().templates.Get(path), LastPiece(path), parent);
+  const Document& file = World::Get().templates.Get(path);
+  Builder builder(file, LastPiece(path), parent);
+  builder.FromFile(file);
   builder.Root().SetPosition(position);
   builder.Root().SetRotation(rotation);
   return builder.Awaken();

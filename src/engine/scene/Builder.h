@@ -11,6 +11,11 @@ class Builder {
   Builder(const Document& resolved, std::string name, Ref<Object> parent);
 
   Object& Root() const { return *root; }
+  // For a template or scene of the world's library, whose name lives as long as the copy.
+  Builder& FromFile(const Document& kept) {
+    root->madeFrom = &kept.Name();
+    return *this;
+  }
   Ref<Object> Awaken();
 
  private:

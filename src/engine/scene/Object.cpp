@@ -10,6 +10,13 @@ Object::~Object() = default;
 
 std::string Object::FullName() const { return Parent() ? parent->FullName() + "/" + name : name; }
 
+void Object::FailForLack(std::string_view component) const {
+  const Object* copy = this;
+  while (!copy->madeFrom && copy->Parent()) copy = copy->parent;
+  if (copy->madeFrom) Fail("{}: {} has no {}", *copy->madeFrom, FullName(), component);
+  Fail("{} has no {}", FullName(), component);
+}
+
 void Object::SetLayerOfTree(Layer value) {
   Visit(Search::All, [value](Object& object) { object.layer = value; });
 }

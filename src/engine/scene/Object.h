@@ -41,6 +41,8 @@ class Object final : public Entity {
   int startOrder = 0;  // components with a higher one start later in their pass
 
   std::string FullName() const;  // "MainScene/Canvas/Title"
+  // Names the file that this object's copy of a template or scene came from, if it came from one.
+  [[noreturn]] void FailForLack(std::string_view component) const;
   void SetLayerOfTree(Layer value);
 
   // An object counts as active only while it and all above it are switched on.
@@ -125,7 +127,7 @@ class Object final : public Entity {
   template <class T>
   Ref<T> Get() const {
     const Ref<T> found = Find<T>();
-    if (!found) Fail("{} has no {}", FullName(), TypeName(typeid(T)));
+    if (!found) FailForLack(TypeName(typeid(T)));
     return found;
   }
 
@@ -180,7 +182,8 @@ class Object final : public Entity {
   void Locate() const;
   void MarkStale();
 
-  Object* parent = nullptr;  // the world's hidden top object for a root
+  Object* parent = nullptr;               // the world's hidden top object for a root
+  const std::string* madeFrom = nullptr;  // on the root of a copy of a template or scene: its file
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
   Place local;

@@ -52,8 +52,9 @@ struct Templates::Trace {
 // Lays the nodes of one file, with one set of arguments, over a tree.
 class Templates::Resolver {
  public:
-  explicit Resolver(Templates& library, Trace* trace = nullptr, int depth = 0)
-      : library(library), trace(trace), depth(depth) {}
+  // `whole` names the file of the tree being made, to which a patch of a file that it takes in may not fit.
+  Resolver(Templates& library, std::string_view whole, Trace* trace = nullptr, int depth = 0)
+      : library(library), whole(whole), trace(trace), depth(depth) {}
 
   void ApplyRoot(Json& target, const Value& root, const Arguments& given = {}, const std::string& where = "") {
     if (const auto params = root.Find("params")) {
@@ -127,15 +128,16 @@ class Templates::Resolver {
     if (depth > kDeepestNesting) node.Reject("takes itself in");
     for (const std::string& path : Names(node, "model")) {
       if (!library.readModel) node.Reject("models cannot be read here");
-      Resolver(library, trace, depth + 1).Apply(target, Model(path, node).Root(), where);
+      Resolver(library, whole, trace, depth + 1).Apply(target, Model(path, node).Root(), where);
     }
     for (const std::string& path : Names(node, "template")) {
       if (!Exists(path)) NameOf(node, "template").Reject(fmt::format("there is no template \"{}\"", path));
-      Resolver(library, trace, depth + 1)
+      Resolver(library, whole, trace, depth + 1)
           .ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node), where);
     }
     for (const std::string& name : Names(node, "style")) {
-      Resolver(library, trace, depth + 1).ApplyRoot(target, Shared(name, NameOf(node, "style"), "style"), {}, where);
+      Resolver(library, whole, trace, depth + 1)
+          .ApplyRoot(target, Shared(name, NameOf(node, "style"), "style"), {}, where);
     }
   }
 
@@ -150,11 +152,13 @@ class Templates::Resolver {
     }
   }
 
-  static Json& Descendant(Json& top, std::string_view path, const Value& where) {
+  Json& Descendant(Json& top, std::string_view path, const Value& where) const {
     Json* found = &top;
     for (const std::string& name : Split(path, '/')) {
       found = NearestNode(*found, name);
-      if (!found) where.Reject("there is no such object");
+      if (found) continue;
+      const bool ownFile = where.Where().starts_with(whole);
+      where.Reject(ownFile ? "there is no such object" : fmt::format("there is no such object in {}", whole));
     }
     return *found;
   }
@@ -206,6 +210,7 @@ class Templates::Resolver {
   static constexpr std::string_view kDirectives[] = {"model", "template", "with", "style", "params", "at", "preload"};
 
   Templates& library;
+  std::string_view whole;
   Trace* trace;
   int depth;
   Arguments arguments;
@@ -245,14 +250,14 @@ std::vector<std::string> Templates::PreloadOf(const std::string& scene) {
 
 Document Templates::Resolve(const Document& node) {
   Json tree;
-  Resolver(*this).ApplyRoot(tree, node.Root());
+  Resolver(*this, node.Name()).ApplyRoot(tree, node.Root());
   // Resolving again, with a trace, is cheaper than keeping one for every tree that has no error.
   auto origin = [library = std::weak_ptr<Templates*>(self), node](const std::string& pointer) {
     const auto alive = library.lock();
     if (!alive) return std::optional<std::string>();
     Trace trace;
     Json again;
-    Resolver(**alive, &trace).ApplyRoot(again, node.Root());
+    Resolver(**alive, node.Name(), &trace).ApplyRoot(again, node.Root());
     return trace.Find(pointer);
   };
   return {std::move(tree), node.Root().Where(), origin};

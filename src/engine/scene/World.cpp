@@ -126,7 +126,7 @@ void World::Clear(bool keptToo) {
 }
 
 void World::LoadScene(const std::string& name) {
-  const Document scene = templates.Scene(name);
+  const Document& scene = templates.Scene(name);
   Clear(false);
   sceneName = name;
   Builder builder(scene, name, {});
@@ -136,7 +136,7 @@ void World::LoadScene(const std::string& name) {
     builder.Root().Detach();
     throw;
   }
-  builder.Awaken();
+  builder.FromFile(scene).Awaken();
   sceneLoaded();
 }
 
@@ -149,10 +149,6 @@ void World::ContinueLoading() {
   for (std::size_t i = loading.framesDone; i < paths.size(); i += kLoadingFrames)
     Guarded([&] { templates.Get(paths[i]); });
   loading.progress = float(++loading.framesDone) / kLoadingFrames;
-}
-
-void FailForLack(const std::string& path, const std::string& component) {
-  World::Get().templates.Get(path).Root().Reject(fmt::format("there is no {} at its root", component));
 }
 
 Ref<Object> NewObject(std::string name, Ref<Object> parent) {

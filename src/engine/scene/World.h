@@ -80,15 +80,13 @@ Ref<Object> Instantiate(const std::string& path, Vec3 position, Quat rotation, R
 // The same from a node that is not in a file, such as {"model": "Weapons/1001"}.
 Ref<Object> Instantiate(const Document& node, std::string name, Ref<Object> parent = {});
 
-[[noreturn]] void FailForLack(const std::string& path, const std::string& component);
-
 // The same for a template that is there to bring a T: one without it at its root is the error of its file.
 template <class T>
 Ref<T> InstantiateWith(const std::string& path, Ref<Object> parent = {}) {
   const Ref<Object> made = Instantiate(path, parent);
   if (const Ref<T> found = made->Find<T>()) return found;
   made->Destroy();
-  FailForLack(path, TypeName(typeid(T)));
+  made->FailForLack(TypeName(typeid(T)));
 }
 
 template <class T>

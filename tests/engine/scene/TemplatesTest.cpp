@@ -69,6 +69,7 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
   assets.Write("Templates/Test/Named.json",
                R"({"params": {"part": "Test/Half"}, "children": {"P": {"template": "$part"}}})");
   assets.Write("Templates/Test/Half.json", R"({"Sign": {"size": 0.5}})");
+  assets.Write("Templates/Test/Patch.json", R"({"at": {"Hips": {}}})");
   assets.Write("Templates/Test/Sized.json",
                R"({"params": {"size": 1}, "children": {"In": {"Sign": {"size": "$size"}}}})");
   const std::pair<std::string, std::string> cases[] = {
@@ -82,6 +83,8 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
        "Templates/Traced6.json: at/In/Sign/size"},
       {R"({"template": "Test/Named", "with": {"part": "Nobody"}})",
        "Templates/Traced7.json: with/part: there is no template"},
+      {R"({"template": "Test/Patch"})",
+       "Templates/Test/Patch.json: at/Hips: there is no such object in Templates/Traced8.json"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);
@@ -97,7 +100,7 @@ TEST_F(TemplateFiles, ASceneOrTemplateWithoutTheComponentThatTheCodeReachesForIs
   EXPECT_EQ(ErrorOf([&] { world.LoadScene("Bare"); }),
             "Scenes/Bare.json: no object holds a Sign, which the game needs");
   assets.Write("Templates/Bare.json", R"({"children": {"A": {"Sign": {}}}})");
-  EXPECT_EQ(ErrorOf([] { InstantiateWith<Sign>("Bare"); }), "Templates/Bare.json: there is no Sign at its root");
+  EXPECT_EQ(ErrorOf([] { InstantiateWith<Sign>("Bare"); }), "Templates/Bare.json: Bare has no Sign");
   Frames(1);
   EXPECT_EQ(world.Top().ChildCount(), 0);
 
