@@ -1,4 +1,6 @@
+#include "engine/core/Files.h"
 #include "engine/scene/World.h"
+#include "game/foundation/tables/TableFiles.h"
 #include "game/foundation/texts/Texts.h"
 #include "game/support/GameTest.h"
 #include "support/WorldTest.h"
@@ -30,6 +32,12 @@ TEST_F(DamagedData, APoolOrTableRowThatTheFileNamesWronglyIsItsError) {
       const Document damaged = Document::Parse(json, fmt::format("Scenes/Damaged{}.json", index++));
       EXPECT_EQ(ErrorOf([&] { Instantiate(damaged, "Damaged"); }).substr(0, expected.size()), expected);
     }
+    std::string roles = ReadAsset("DataAssets/Role.json");
+    roles.replace(roles.find("\"role_10001\""), 12, "\"nobody\"");
+    EXPECT_EQ(ErrorOf([&] {
+                ReadTables({{"Role", roles}});
+              }),
+              R"(Role.json: roleInfos/0: iconLight: there is no sprite "nobody")");
   });
 }
 

@@ -12,7 +12,9 @@ constexpr std::string_view kOwnedKey = "RoleHas";
 }  // namespace
 
 void RoleInfo::Describe(Fields& fields) {
-  fields.Required("id", id)("name", name)("iconGray", iconGray)("iconLight", iconLight);
+  fields.Required("id", id)("name", name);
+  ReadSpriteName(fields, "iconGray", iconGray);
+  ReadSpriteName(fields, "iconLight", iconLight);
   fields("saying", saying)("about", about)("addDes", addDes)("talentIds", talentIds);
   fields("hp", hp)("damage", damage)("stablity", stablity)("unlockChapter", unlockChapter)("price", price);
   fields.Check(hp > 0, "hp must be above 0");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/Sprite.h"
 #include "game/foundation/Types.h"
 
 namespace game {
@@ -30,6 +31,12 @@ template <class Row>
 const Row* FindTopRow(const RowsByLevel<Row>& index, const std::string& id) {
   const auto* levels = FindRow(index, id);
   return levels ? &levels->rbegin()->second : nullptr;
+}
+
+// A field that names a sprite, which the table has to give and the game to have.
+inline void ReadSpriteName(Fields& fields, std::string_view key, std::string& name) {
+  fields.Required(key, name);
+  fields.Check(!name.empty() && Sprite::Find(name), fmt::format("{}: there is no sprite \"{}\"", key, name));
 }
 
 // Rows are indexed as they are read, so that a duplicate is reported with its table before anything is saved.

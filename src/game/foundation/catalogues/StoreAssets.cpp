@@ -20,7 +20,8 @@ std::vector<Row> RowsWith(std::vector<Row> rows, Field Row::*field, const Field&
 
 void StoreInfo::Describe(Fields& fields) {
   StoreRow::Describe(fields);
-  fields("googleID", googleID)("packsType", packsType)("packsSize", packsSize)("iconName", iconName)("des", des);
+  fields("googleID", googleID)("packsType", packsType)("packsSize", packsSize)("des", des);
+  ReadSpriteName(fields, "iconName", iconName);
   fields("content", content)("contentDiscount", contentDiscount)("price", price)("priceDiscount", priceDiscount);
   fields("coucherCount", coucherCount)("clamp", clamp);
 }

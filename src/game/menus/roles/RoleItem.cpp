@@ -10,7 +10,7 @@ REGISTER_COMPONENT(RoleItem);
 REGISTER_COMPONENT(RoleProperty);
 
 void RoleItem::Describe(Fields& fields) {
-  fields("iconImg", iconImg)("useObject", useObject)("pitchOnObject", pitchOnObject);
+  fields.Required("iconImg", iconImg).Required("useObject", useObject).Required("pitchOnObject", pitchOnObject);
 }
 
 void RoleItem::Initialized(const RoleInfo& info) {
