@@ -19,11 +19,12 @@ constexpr float kTablesPercent = 90;  // the rest belongs to the scene
 
 REGISTER_COMPONENT(Startup);
 
-// The game reaches these through Ins() without asking whether they are there.
+// The game reaches these through Ins() or a search of the world, without asking whether they are there.
 [[maybe_unused]] const bool kScenesHold =
     RequireInScene("StartScene", {"Startup"}) &&
-    RequireInScene("MainScene", {"GameMgr", "PoolManager", "Player", "PropMgr", "BulletMgr", "CameraSetting",
-                                 "ZombieMgr", "ZombieWaveMgr", "MainUI", "CommonFireBtn", "IAPTools", "Example"});
+    RequireInScene("MainScene",
+                   {"GameMgr", "PoolManager", "Player", "PropMgr", "BulletMgr", "CameraSetting", "ZombieMgr",
+                    "ZombieWaveMgr", "MainUI", "WeatherMgr", "CommonFireBtn", "IAPTools", "Example"});
 
 void Startup::Describe(Fields& fields) {
   fields.Required("BgPanel", BgPanel).Required("LoadingPrecent", LoadingPrecent).Required("loadingBar", loadingBar);
