@@ -2,7 +2,7 @@
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec2 uv;
+layout(location = 3) in vec2 uv;  // 32768 is 1
 
 uniform mat4 model;
 uniform vec4 tint;
@@ -72,7 +72,7 @@ void main() {
   mapPoint.w = fogColor.w * (1.0 - 0.22 * Saturate(point.y / kFogCeiling)) * (1.0 - 0.45 * glow);
 #endif
 #ifdef TEXTURED
-  texturePoint = uv;
+  texturePoint = uv * (1.0 / 32768.0);
 #endif
 #ifdef SHINY
   mirrored = reflect(view, n);

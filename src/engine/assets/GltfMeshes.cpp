@@ -92,10 +92,11 @@ class MeshReader {
     const auto uvs = Attribute(primitive, "TEXCOORD_0", positions.size(), {});
     for (std::size_t i = 0; i < positions.size(); ++i) {
       const Vec4 color = colors[i];
+      if (!FitsUv(uvs[i])) Fail("mesh \"{}\" has texture coordinates outside 0 to 1", mesh.name);
       mesh.vertices.push_back({Vec3(positions[i]) * kMirror,
                                PackNormal(Vec3(normals[i]) * kMirror),
                                {SrgbByte(color.r), SrgbByte(color.g), SrgbByte(color.b), Clamp01(color.a) * 255 + 0.5F},
-                               uvs[i]});
+                               PackUv(uvs[i])});
     }
   }
 

@@ -7,7 +7,8 @@ constexpr std::uint32_t kClusterIndices = 3 * 32;
 
 Cluster Enclose(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
   Bounds box;
-  for (std::uint32_t i = first; i < first + count; ++i) box.Add(mesh.vertices[mesh.indices[i]].position);
+  const Positions positions = mesh.VertexPositions();
+  for (std::uint32_t i = first; i < first + count; ++i) box.Add(positions[mesh.indices[i]]);
   return {first, count, box.Center(), Length(box.HalfSize())};
 }
 
@@ -16,6 +17,7 @@ Cluster Enclose(const Mesh& mesh, std::uint32_t first, std::uint32_t count) {
 void Mesh::Survey() {
   bounds = {};
   for (const Vertex& vertex : vertices) bounds.Add(vertex.position);
+  for (const Vec3& position : positions) bounds.Add(position);
 
   for (MeshPart& part : parts) {
     part.clusters.clear();
@@ -24,6 +26,17 @@ void Mesh::Survey() {
       part.clusters.push_back(Enclose(*this, first, std::min(kClusterIndices, end - first)));
     }
   }
+}
+
+Positions Mesh::VertexPositions() const {
+  return vertices.empty() ? Positions(positions.data(), sizeof(Vec3)) : Positions(vertices);
+}
+
+void Mesh::KeepOnlyPositions() const {
+  if (vertices.empty() || !influences.empty()) return;
+  positions.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
+  vertices = std::vector<Vertex>();
 }
 
 }  // namespace engine

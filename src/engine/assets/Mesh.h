@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct Vertex {
   Vec3 position;
   glm::i8vec4 normal;      // 127 is 1; the last is padding
   glm::u8vec4 color{255};  // sRGB
-  Vec2 uv;
+  glm::u16vec2 uv{0};      // kUvOne is 1
 };
 
 // `normal` may have any length.
@@ -23,6 +25,12 @@ inline glm::i8vec4 PackNormal(Vec3 normal) {
   constexpr float kTiny = 1e-20F;
   return {normal * (127 / std::sqrt(glm::dot(normal, normal) + kTiny)), 0};
 }
+
+// Texture coordinates lie within 0 and 1, as in an atlas: nothing is tiled. A power of two keeps the corners of an
+// atlas's patches exact; a point of a picture 4096 pixels wide is off by a sixteenth of a pixel at most.
+inline constexpr float kUvOne = 32768;
+inline bool FitsUv(Vec2 uv) { return uv == glm::clamp(uv, 0.0F, 1.0F); }
+inline glm::u16vec2 PackUv(Vec2 uv) { return glm::u16vec2(glm::round(uv * kUvOne)); }
 
 // The joints that move one vertex, heaviest first. The weights add up to 1.
 struct Influence {
@@ -46,18 +54,39 @@ struct MeshPart {
   std::vector<Cluster> clusters;
 };
 
+// Where consecutive vertices are, in whichever array holds them.
+class Positions {
+ public:
+  Positions(const Vec3* first, std::size_t stride) : first(reinterpret_cast<const std::byte*>(first)), stride(stride) {}
+  explicit Positions(std::span<const Vertex> vertices)
+      : Positions(reinterpret_cast<const Vec3*>(vertices.data()), sizeof(Vertex)) {
+    static_assert(offsetof(Vertex, position) == 0);
+  }
+
+  const Vec3& operator[](std::size_t i) const { return *reinterpret_cast<const Vec3*>(first + i * stride); }
+
+ private:
+  const std::byte* first;
+  std::size_t stride;
+};
+
 // Triangles in the engine's space. For a triangle a, b, c, cross(b - a, c - a) points out of its front.
 struct Mesh {
   // Works out the bounds and the parts' clusters from the rest.
   void Survey();
+  Positions VertexPositions() const;
+  // Once a driver holds its vertices, a rigid mesh is only culled here, which needs no more than their positions.
+  void KeepOnlyPositions() const;
+  bool KeepsOnlyPositions() const { return vertices.empty() && !positions.empty(); }
 
   std::string name;
-  std::vector<Vertex> vertices;
+  mutable std::vector<Vertex> vertices;
   std::vector<Influence> influences;  // one for each vertex, or none
   std::vector<std::uint32_t> indices;
   std::vector<MeshPart> parts;
   Bounds bounds;
-  std::shared_ptr<const Mesh> far;  // the coarser stand-in, if there is one
+  std::shared_ptr<const Mesh> far;      // the coarser stand-in, if there is one
+  mutable std::vector<Vec3> positions;  // in place of `vertices`, once those are gone
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

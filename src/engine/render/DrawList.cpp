@@ -56,13 +56,13 @@ const MeshPtr& DrawList::Detail(const Drawable& drawable, float distance) const 
   return coarse && drawable.mesh->far ? drawable.mesh->far : drawable.mesh;
 }
 
-void DrawList::Keep(std::span<const std::uint32_t> corners, const Vertex* vertices, std::uint32_t base, Vec4 origin,
+void DrawList::Keep(std::span<const std::uint32_t> corners, Positions positions, std::uint32_t base, Vec4 origin,
                     bool bothSides) {
   std::uint32_t* next = indices.data() + indexCount;
   for (std::size_t i = 0; i < corners.size(); i += 3) {
-    const Vec3 a = vertices[next[0] = corners[i] + base].position;
-    const Vec3 b = vertices[next[1] = corners[i + 1] + base].position;
-    const Vec3 c = vertices[next[2] = corners[i + 2] + base].position;
+    const Vec3 a = positions[next[0] = corners[i] + base];
+    const Vec3 b = positions[next[1] = corners[i + 1] + base];
+    const Vec3 c = positions[next[2] = corners[i + 2] + base];
     // Written in any case and then passed or not: a branch would be guessed wrong half of the time.
     next += 3 * (int(bothSides) | int(glm::dot(glm::cross(b - a, c - a), Vec3(origin) - a * origin.w) > 0));
   }
@@ -88,6 +88,7 @@ void DrawList::AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, S
 void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float distance) {
   const Frustum local(viewProjection * drawable.matrix);
   const Vec4 origin = glm::inverse(drawable.matrix) * view.Origin();
+  const Positions positions = mesh->VertexPositions();
   AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance},
            [&](const MeshPart& part, bool both) {
              seenClusters.clear();
@@ -98,8 +99,8 @@ void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float dis
              // What is hidden by triangles drawn before it is not shaded.
              if (purpose == Purpose::Picture) std::ranges::sort(seenClusters);
              for (const auto& [farEnd, cluster] : seenClusters) {
-               Keep(std::span(mesh->indices).subspan(cluster->firstIndex, cluster->indexCount), mesh->vertices.data(),
-                    0, origin, both);
+               Keep(std::span(mesh->indices).subspan(cluster->firstIndex, cluster->indexCount), positions, 0, origin,
+                    both);
              }
            });
 }
@@ -112,7 +113,7 @@ void DrawList::AddSkinned(const Drawable& drawable, const Mesh& mesh, float dist
   const bool mirrored = glm::determinant(glm::mat3(drawable.joints.front())) < 0;
   const Vec4 origin = mirrored ? -view.Origin() : view.Origin();
   AddParts(drawable, mesh, {.distance = distance}, [&](const MeshPart& part, bool both) {
-    Keep(std::span(mesh.indices).subspan(part.firstIndex, part.indexCount), skinned.data(), base, origin, both);
+    Keep(std::span(mesh.indices).subspan(part.firstIndex, part.indexCount), Positions(skinned), base, origin, both);
   });
 }
 

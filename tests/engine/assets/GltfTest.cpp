@@ -76,6 +76,7 @@ TEST_F(GltfTest, SaysWhatIsWrongWithAFile) {
       {"/bufferViews/0/byteOffset", 100000, "does not fit its buffer"},
       {"/nodes/3/children", Json::array({0}), "its own ancestor"},
       {"/nodes/3/children", Json::array({1}), "two parents"},
+      {"/meshes/0/primitives/0/attributes/TEXCOORD_0", 0, "texture coordinates outside 0 to 1"},
       {"/nodes/1/mesh", 7, "no mesh 7"},
       {"/nodes/1/scale", {1e30, 1, 1}, "far too large"},
       {"/skins/0/joints", Json::array({2}), "does not fit the skin"}};

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/assets/OnDemand.h"
+#include "engine/core/Error.h"
 
 namespace engine::gl {
 namespace {
@@ -71,17 +72,24 @@ GLuint Device::Upload(const TexturePtr& texture) {
 
 GLuint Device::Upload(const MeshPtr& mesh) {
   const auto [entry, added] = meshes.try_emplace(mesh);
-  if (added) Fill<Vertex>(GL_ARRAY_BUFFER, entry->second.name, mesh->vertices, GL_STATIC_DRAW);
-  entry->second.idleFrames = 0;
-  return entry->second.name;
+  MeshCopy& copy = entry->second;
+  if (added) {
+    if (mesh->KeepsOnlyPositions()) Fail("mesh \"{}\" has given its vertices to another driver", mesh->name);
+    Fill<Vertex>(GL_ARRAY_BUFFER, copy.name, mesh->vertices, GL_STATIC_DRAW);
+    mesh->KeepOnlyPositions();
+    copy.sole = mesh->KeepsOnlyPositions();
+  }
+  copy.idleFrames = 0;
+  return copy.name;
 }
 
 void Device::Sweep() {
   std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
   DropIdlePictures();
   for (auto& [mesh, copy] : meshes) ++copy.idleFrames;
-  std::erase_if(meshes,
-                [](const auto& entry) { return entry.first.expired() || entry.second.idleFrames > kMeshIdleFrames; });
+  std::erase_if(meshes, [](const auto& entry) {
+    return entry.first.expired() || (!entry.second.sole && entry.second.idleFrames > kMeshIdleFrames);
+  });
 }
 
 // Those that have waited longest go first.
@@ -112,7 +120,7 @@ void Device::Draw(const DrawList::Draw& draw) {
   SetAttributes(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                  {4, GL_BYTE, offsetof(Vertex, normal)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                                 {2, GL_FLOAT, offsetof(Vertex, uv)}});
+                                 {2, GL_UNSIGNED_SHORT, offsetof(Vertex, uv), false}});
   glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(draw.firstIndex * sizeof(GLuint)));
   Count(draw.indexCount);

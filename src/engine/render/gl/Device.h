@@ -18,7 +18,7 @@ class Device {
   // Uploads whatever is new in it.
   GLuint Upload(const TexturePtr& texture);
   GLuint Upload(const MeshPtr& mesh);
-  // Once a frame. Drops the copies of what no longer exists, and of meshes and skins that are out of view.
+  // Once a frame. Drops the copies of what no longer exists, and of skins and skinned meshes that are out of view.
   void Sweep();
 
   // No texture is white.
@@ -43,6 +43,7 @@ class Device {
   struct MeshCopy {
     BufferName name;
     int idleFrames = 0;
+    bool sole = false;  // the only copy of its vertices, so it stays as long as the mesh
   };
 
   template <class Asset, class Copy>

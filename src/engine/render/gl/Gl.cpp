@@ -7,9 +7,9 @@ namespace engine::gl {
 void SetAttributes(GLsizei stride, std::initializer_list<Attribute> attributes) {
   constexpr GLuint kMostAttributes = 4;
   GLuint location = 0;
-  for (const auto& [components, type, offset] : attributes) {
+  for (const auto& [components, type, offset, fraction] : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, components, type, type != GL_FLOAT, stride,
+    glVertexAttribPointer(location++, components, type, type != GL_FLOAT && fraction, stride,
                           reinterpret_cast<const void*>(offset));
   }
   while (location < kMostAttributes) glDisableVertexAttribArray(location++);

@@ -47,6 +47,7 @@ struct Attribute {
   GLint components;
   GLenum type;
   std::size_t offset;
+  bool fraction = true;  // whether an integer type stands for 0 to 1, or -1 to 1
 };
 
 // Feeds a shader's inputs, in their order, from the bound array buffer.
