@@ -61,7 +61,9 @@ class MeshReader {
     const auto indices = Triangles(primitive, positions.size());
     mesh.parts.push_back(
         {std::uint32_t(mesh.indices.size()), std::uint32_t(indices.size()), ReadMaterial(primitive.material)});
-    for (const auto index : indices) mesh.indices.push_back(index + mesh.vertices.size());
+    if (mesh.vertices.size() + positions.size() > kMostVertices)
+      Fail("mesh \"{}\" has more than {} vertices", mesh.name, kMostVertices);
+    for (const auto index : indices) mesh.indices.push_back(std::uint16_t(index + mesh.vertices.size()));
     AddVertices(mesh, primitive, positions);
     if (primitive.attributes.contains("JOINTS_0")) AddInfluences(mesh, primitive, positions.size());
   }

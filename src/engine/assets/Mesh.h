@@ -70,6 +70,8 @@ class Positions {
   std::size_t stride;
 };
 
+inline constexpr std::size_t kMostVertices = 65536;
+
 // Triangles in the engine's space. For a triangle a, b, c, cross(b - a, c - a) points out of its front.
 struct Mesh {
   // Works out the bounds and the parts' clusters from the rest.
@@ -81,8 +83,8 @@ struct Mesh {
 
   std::string name;
   mutable std::vector<Vertex> vertices;
-  std::vector<Influence> influences;  // one for each vertex, or none
-  std::vector<std::uint32_t> indices;
+  std::vector<Influence> influences;   // one for each vertex, or none
+  std::vector<std::uint16_t> indices;  // so a mesh has kMostVertices at most
   std::vector<MeshPart> parts;
   Bounds bounds;
   std::shared_ptr<const Mesh> far;      // the coarser stand-in, if there is one

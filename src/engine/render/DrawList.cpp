@@ -56,7 +56,7 @@ const MeshPtr& DrawList::Detail(const Drawable& drawable, float distance) const 
   return coarse && drawable.mesh->far ? drawable.mesh->far : drawable.mesh;
 }
 
-void DrawList::Keep(std::span<const std::uint32_t> corners, Positions positions, std::uint32_t base, Vec4 origin,
+void DrawList::Keep(std::span<const std::uint16_t> corners, Positions positions, std::uint32_t base, Vec4 origin,
                     bool bothSides) {
   std::uint32_t* next = indices.data() + indexCount;
   for (std::size_t i = 0; i < corners.size(); i += 3) {

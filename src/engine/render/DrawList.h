@@ -55,7 +55,7 @@ class DrawList {
   template <class Select>
   void AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, Select select);
   // The triangles that face `origin`, with `base` added to each corner.
-  void Keep(std::span<const std::uint32_t> corners, Positions positions, std::uint32_t base, Vec4 origin,
+  void Keep(std::span<const std::uint16_t> corners, Positions positions, std::uint32_t base, Vec4 origin,
             bool bothSides);
 
   Viewpoint view;
