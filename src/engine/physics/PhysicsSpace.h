@@ -16,10 +16,20 @@ inline constexpr int kObstacleGroup = 1;
 inline constexpr int kBodyGroup = 2;
 inline constexpr int kLimbGroup = 4;
 
+// Bullet fills its pools of contacts when it starts, 4096 of each unless told otherwise, and allocates one by one past
+// their end. Only bodies, ragdolls and thrown props meet in its world.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+  constexpr int kPooledPairs = 1024;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return sizes;
+}
+
 // All enabled colliders and moving bodies; private to the physics folder. Bullet's world holds only what takes part in
 // the simulation. Queries find the scenery through it, and all else by bounding spheres where it is at that moment.
 class PhysicsSpace {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
