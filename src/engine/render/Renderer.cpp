@@ -64,6 +64,7 @@ void Renderer::Prepare() {
     if (!IsDecodedOnDemand(texture->Dimensions())) painter->Upload(texture);
   }
   painter->WarmUp();
+  gl::ReleaseCompiler();
 }
 
 void Renderer::Draw() {

@@ -51,4 +51,6 @@ GLint Program::Location(std::string_view uniform) const {
   return locations[name] = glGetUniformLocation(program, name.c_str());
 }
 
+void ReleaseCompiler() { glReleaseShaderCompiler(); }
+
 }  // namespace engine::gl

@@ -32,4 +32,7 @@ class Program {
   mutable std::map<std::string, GLint, std::less<>> locations;
 };
 
+// Frees what the driver keeps at hand for compiling, once the programs have been made. A later one still compiles.
+void ReleaseCompiler();
+
 }  // namespace engine::gl
