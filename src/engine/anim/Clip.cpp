@@ -26,6 +26,7 @@ void Finish(Clip& clip) {
 Track BoneTrack(const Gltf& file, const GltfChannel& source) {
   constexpr const char* kProperties[] = {"position", "rotation", "scale"};
   std::vector<Curve::Keyframe> keys;
+  keys.reserve(source.times.size());  // a town's worth of figures keeps a few hundred thousand
   for (std::size_t i = 0; i < source.times.size(); ++i) {
     // A quaternion and its negative are the same rotation; only the nearer one is reached the short way round.
     const bool isRotation = source.property == GltfChannel::Property::Rotation;
