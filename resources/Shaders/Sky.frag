@@ -1,12 +1,11 @@
 uniform sampler2D picture;  // tiling noise; r: cloud density; g: how much of it the light reaches
-uniform mat4 toRay;
 uniform vec4 zenith;   // w: stars
 uniform vec4 horizon;  // w: cloud cover
 uniform vec4 cloudLight;  // w: drift
 uniform vec4 cloudShade;
 uniform vec4 disc;  // w: 1 / (1 - cosine of its radius)
 
-in vec2 place;
+in vec3 towards;
 out vec4 result;
 
 float Stars(vec2 point) {
@@ -19,7 +18,7 @@ float Stars(vec2 point) {
 }
 
 void main() {
-  vec3 ray = normalize((toRay * vec4(place * 2.0 - 1.0, 1.0, 0.0)).xyz);
+  vec3 ray = normalize(towards);
   float height = max(ray.y, 0.0);
   float sunward = Sunward(ray);
   float low = Saturate(1.0 - height * 1.7);

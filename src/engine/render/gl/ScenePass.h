@@ -30,7 +30,7 @@ class ScenePass {
   Surfaces withoutFigureShadows{"BLOB_SHADOWS"};
   Surfaces withFigureShadows{"FIGURE_SHADOWS"};
   Program translucent{"Surface", "Translucent", {"TEXTURED", "TRANSLUCENT"}};
-  Program sky{"Screen", "Sky"};
+  Program sky{"Screen", "Sky", {"SKY"}};
   Program effect{"Effect", "Effect"};
   BufferName viewBlock;
   BufferName corners;
