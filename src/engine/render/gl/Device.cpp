@@ -33,7 +33,9 @@ void SendRows(const Texture& texture, int first, int end) {
 TextureName Create(const Texture& texture) {
   const Size size = texture.Dimensions();
   const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
-  const int levels = texture.IsAtlas() ? 1 : int(std::bit_width(unsigned(std::max(size.x, size.y))));
+  // Nothing makes smaller copies of an atlas's pages or of what a camera draws, so they are given none to fill.
+  const bool single = texture.IsAtlas() || texture.PixelFormat() == Texture::Format::Target;
+  const int levels = single ? 1 : int(std::bit_width(unsigned(std::max(size.x, size.y))));
   TextureName name = MakeTexture(coverage ? GL_R8 : GL_RGBA8, size, levels);
   if (coverage) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
