@@ -1,5 +1,6 @@
 #include "engine/core/ZeroedBytes.h"
 
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -7,10 +8,19 @@
 
 namespace engine {
 
+namespace {
+
+// A smaller block is mostly written whole and soon, so it comes from the heap, whose memory is already at hand.
+constexpr std::size_t kFewestMappedBytes = 4 << 20;
+
+}  // namespace
+
 ZeroedBytes::ZeroedBytes(std::size_t size) : size(size) {
   if (size == 0) return;
-  void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) throw std::bad_alloc();
+  void* block = size < kFewestMappedBytes
+                    ? std::calloc(size, 1)
+                    : mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == nullptr || block == MAP_FAILED) throw std::bad_alloc();
   data = static_cast<std::uint8_t*>(block);
 }
 
@@ -27,7 +37,10 @@ ZeroedBytes& ZeroedBytes::operator=(ZeroedBytes&& other) noexcept {
 }
 
 ZeroedBytes::~ZeroedBytes() {
-  if (data) munmap(data, size);
+  if (size >= kFewestMappedBytes)
+    munmap(data, size);
+  else
+    std::free(data);
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Bytes that read as zero until they are written. The system lends a page of them only when it is first touched, so a
-// large block of which little is written costs neither the time to clear it nor the memory.
+// Bytes that read as zero until they are written. The system lends a page of a large block only when it is first
+// touched, so one of which little is written costs neither the time to clear it nor the memory.
 class ZeroedBytes {
  public:
   ZeroedBytes() = default;

@@ -1,5 +1,6 @@
 #include "engine/ui/Atlas.h"
 
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -116,7 +117,7 @@ const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
   return glyphs[key] = std::move(patch);
 }
 
-void Atlas::Prepare(std::span<const SpriteRequest> requests) {
+bool Atlas::Prepare(std::span<const SpriteRequest> requests) {
   earlier = {};
   prepared.clear();
   std::vector<std::pair<SpriteKey, Sprite>> missing;
@@ -125,7 +126,7 @@ void Atlas::Prepare(std::span<const SpriteRequest> requests) {
     const auto same = [&](const auto& entry) { return entry.first == key; };
     if (!sprites.contains(key) && std::ranges::none_of(missing, same)) missing.emplace_back(std::move(key), sprite);
   }
-  if (missing.size() < 2) return;  // one alone gains nothing from another thread
+  if (missing.size() < 2) return missing.empty();  // one alone gains nothing from another thread
   std::vector<std::optional<Rimmed>> pictures(missing.size());
   ParallelFor(int(missing.size()), [&](int i) {
     try {
@@ -137,7 +138,20 @@ void Atlas::Prepare(std::span<const SpriteRequest> requests) {
   for (std::size_t i = 0; i < missing.size(); ++i) {
     if (pictures[i]) prepared.emplace(std::move(missing[i].first), std::move(*pictures[i]));
   }
+  return false;
 }
+
+void Atlas::TurnIfWorn() {
+  const int rows = RowsInUse();
+  if (lastFrameStill && rows > kPageSide * 3 / 4 && rows - rowsAfterTurn > kPageSide / 4) TurnPage();
+}
+
+void Atlas::EndFrame() {
+  if (std::exchange(turnedThisFrame, false)) rowsAfterTurn = RowsInUse();
+  lastFrameStill = !std::exchange(placedThisFrame, false);
+}
+
+int Atlas::RowsInUse() const { return shelves.empty() ? 0 : shelves.back().y + shelves.back().z; }
 
 Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture) {
   texture->Write(corner, picture.size, {&picture.pixels[0][0], picture.pixels.size() * sizeof(Pixel)});
@@ -148,6 +162,7 @@ Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const R
 }
 
 Patch Atlas::Insert(const Rimmed& picture) {
+  placedThisFrame = true;
   if (!page || pixelsApart > kMostPixelsApart) TurnPage();
   if (std::max(picture.size.x, picture.size.y) > kLongestSharedSide || picture.pixels.size() > kLargestSharedArea) {
     pixelsApart += picture.pixels.size();
@@ -196,15 +211,18 @@ Patch Atlas::Place(const Key& key, F make) {
 
 // The rows of a patch on the page before its turn, rim included, as Write placed them.
 Atlas::Rimmed Atlas::Lift(const Patch& patch) const {
-  const Vec2 dimensions(patch.texture->Dimensions());
-  const Size corner = Size(glm::round(Vec2(patch.uv.min.x, patch.uv.max.y) * dimensions)) - 1;
-  const Size end = Size(glm::round(Vec2(patch.uv.max.x, patch.uv.min.y) * dimensions)) + 1;
-  const auto rows = earlier.pixels.Bytes();
-  return Paint(end - corner - 2, [&](Size at) {
-    const std::uint8_t* p =
-        &rows[(std::size_t(corner.y + 1 + at.y) * patch.texture->Dimensions().x + corner.x + 1 + at.x) * 4];
-    return Pixel(p[0], p[1], p[2], p[3]);
-  });
+  const Size page = patch.texture->Dimensions();
+  const Size corner = Size(glm::round(Vec2(patch.uv.min.x, patch.uv.max.y) * Vec2(page))) - 1;
+  const Size end = Size(glm::round(Vec2(patch.uv.max.x, patch.uv.min.y) * Vec2(page))) + 1;
+  Rimmed picture{end - corner};
+  picture.pixels.resize(std::size_t(picture.size.x) * picture.size.y);
+  const std::uint8_t* rows = earlier.pixels.Bytes().data();
+  const std::size_t rowBytes = std::size_t(picture.size.x) * sizeof(Pixel);
+  for (int y = 0; y < picture.size.y; ++y) {
+    std::memcpy(&picture.pixels[std::size_t(y) * picture.size.x][0],
+                rows + (std::size_t(corner.y + y) * page.x + corner.x) * sizeof(Pixel), rowBytes);
+  }
+  return picture;
 }
 
 // The rest of the frame copies from what the page held.
@@ -212,6 +230,7 @@ void Atlas::TurnPage() {
   if (page) {
     earlier = {page->Renew(), std::move(sprites), std::move(glyphs)};
     ++turns;
+    turnedThisFrame = true;
   } else {
     page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);
   }
