@@ -117,7 +117,7 @@ const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
   return glyphs[key] = std::move(patch);
 }
 
-bool Atlas::Prepare(std::span<const SpriteRequest> requests) {
+void Atlas::Prepare(std::span<const SpriteRequest> requests) {
   earlier = {};
   prepared.clear();
   std::vector<std::pair<SpriteKey, Sprite>> missing;
@@ -126,7 +126,7 @@ bool Atlas::Prepare(std::span<const SpriteRequest> requests) {
     const auto same = [&](const auto& entry) { return entry.first == key; };
     if (!sprites.contains(key) && std::ranges::none_of(missing, same)) missing.emplace_back(std::move(key), sprite);
   }
-  if (missing.size() < 2) return missing.empty();  // one alone gains nothing from another thread
+  if (missing.size() < 2) return;  // one alone gains nothing from another thread
   std::vector<std::optional<Rimmed>> pictures(missing.size());
   ParallelFor(int(missing.size()), [&](int i) {
     try {
@@ -138,20 +138,7 @@ bool Atlas::Prepare(std::span<const SpriteRequest> requests) {
   for (std::size_t i = 0; i < missing.size(); ++i) {
     if (pictures[i]) prepared.emplace(std::move(missing[i].first), std::move(*pictures[i]));
   }
-  return false;
 }
-
-void Atlas::TurnIfWorn() {
-  const int rows = RowsInUse();
-  if (lastFrameStill && rows > kPageSide * 3 / 4 && rows - rowsAfterTurn > kPageSide / 4) TurnPage();
-}
-
-void Atlas::EndFrame() {
-  if (std::exchange(turnedThisFrame, false)) rowsAfterTurn = RowsInUse();
-  lastFrameStill = !std::exchange(placedThisFrame, false);
-}
-
-int Atlas::RowsInUse() const { return shelves.empty() ? 0 : shelves.back().y + shelves.back().z; }
 
 Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture) {
   texture->Write(corner, picture.size, {&picture.pixels[0][0], picture.pixels.size() * sizeof(Pixel)});
@@ -162,7 +149,6 @@ Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const R
 }
 
 Patch Atlas::Insert(const Rimmed& picture) {
-  placedThisFrame = true;
   if (!page || pixelsApart > kMostPixelsApart) TurnPage();
   if (std::max(picture.size.x, picture.size.y) > kLongestSharedSide || picture.pixels.size() > kLargestSharedArea) {
     pixelsApart += picture.pixels.size();
@@ -230,7 +216,6 @@ void Atlas::TurnPage() {
   if (page) {
     earlier = {page->Renew(), std::move(sprites), std::move(glyphs)};
     ++turns;
-    turnedThisFrame = true;
   } else {
     page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);
   }

@@ -37,13 +37,7 @@ class Atlas {
 
   // Decodes and reduces, on all cores, those sprites that are not on the page yet, so that the frame which first shows
   // a screen does not do it one after another. What the next Of calls do not take is dropped at the next Prepare.
-  // Whether all of them were on the page already.
-  bool Prepare(std::span<const SpriteRequest> requests);
-  // For a frame that brings no new sprite after one that brought nothing new: a page filled mostly by what earlier
-  // screens showed turns now, while the screen stands still, so that the next screen to open need not.
-  void TurnIfWorn();
-  // After a frame is drawn.
-  void EndFrame();
+  void Prepare(std::span<const SpriteRequest> requests);
   // Grows with every turn of the page, which leaves what was drawn before it pointing at the wrong pixels.
   int Turns() const { return turns; }
 
@@ -67,7 +61,6 @@ class Atlas {
   Patch Place(const Key& key, F make);
   Patch Insert(const Rimmed& picture);
   Size Reserve(Size size);
-  int RowsInUse() const;
   void TurnPage();
 
   Fonts& fonts;
@@ -84,10 +77,6 @@ class Atlas {
   Patch white;
   std::size_t pixelsApart = 0;  // of sprites too big for the page
   int turns = 0;
-  int rowsAfterTurn = 0;  // what the last turn carried over
-  bool turnedThisFrame = false;
-  bool placedThisFrame = false;
-  bool lastFrameStill = false;
 };
 
 }  // namespace engine

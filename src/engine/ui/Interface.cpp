@@ -83,7 +83,7 @@ void Interface::Draw() {
     ForEachEnabled(object, [&](const Widget& widget) { widget.Restyle(surface); });
     ForEachEnabled(object, [&](const Widget& widget) { widget.Foresee(surface, wanted); });
   });
-  if (atlas.Prepare(wanted)) atlas.TurnIfWorn();
+  atlas.Prepare(wanted);
   const int turns = atlas.Turns();
   DrawWidgets();
   // What came before a turn of the page points at what it no longer holds, and has been carried over since.
@@ -91,7 +91,6 @@ void Interface::Draw() {
     Overlay::Get().Clear();
     DrawWidgets();
   }
-  atlas.EndFrame();
 }
 
 void Interface::DrawWidgets() const {

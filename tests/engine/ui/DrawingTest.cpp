@@ -219,37 +219,6 @@ TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
   EXPECT_EQ(pixelsOf(carried), expected);
 }
 
-// A page that earlier screens filled turns while the screen stands still, once, so that the next screen need not.
-TEST_F(UiDrawing, AWornPageTurnsOnceWhileTheScreenStandsStill) {
-  Show("{}");
-  Atlas atlas(Interface::Get().fonts);
-  const auto stillFrame = [&] {
-    atlas.TurnIfWorn();
-    atlas.EndFrame();
-  };
-  bool turned = false;
-  for (const std::string& name : ListAssets("Sprites", ".png")) {
-    const Sprite sprite = Sprite::Load(name);
-    for (const int by : {2, 3}) {
-      const int turns = atlas.Turns();
-      atlas.TurnIfWorn();
-      atlas.Of(sprite, Vec2(sprite.PixelSize()) / float(by));
-      atlas.EndFrame();
-      stillFrame();  // the first after one that placed something: it may yet be busy
-      ASSERT_EQ(atlas.Turns(), turns) << "the page turned while pictures were still coming";
-      stillFrame();
-      if (atlas.Turns() == turns) continue;
-      stillFrame();
-      stillFrame();
-      EXPECT_EQ(atlas.Turns(), turns + 1);
-      turned = true;
-      break;
-    }
-    if (turned) break;
-  }
-  EXPECT_TRUE(turned);
-}
-
 TEST_F(UiDrawing, APageThatIsClosedWhileItOpensStillEndsInItsPlace) {
   const auto page = Show(R"({"template": "Kit/Page"})");
   for (int i = 0; i < 3; ++i) {
