@@ -13,7 +13,10 @@ constexpr Command kCommands[] = {
     {"damage", "[--rounds N]: plays with one data file damaged at random", Damage},
     {"gallery", "DIR|- [--only screens|levels|models]: pictures of everything; with - only the texts are checked",
      Gallery},
-    {"bench", "[--zombies N]: measures the busiest fight; with N, only its simulation, with N zombies", Bench},
+    {"bench",
+     "[--zombies N [--cold]]: measures the busiest fight; with N, only its simulation, with N zombies, and with "
+     "--cold from emptied caches, as drawing leaves them",
+     Bench},
 };
 
 int Usage() {

@@ -24,6 +24,8 @@ constexpr int kZombies = 30;
 constexpr int kArrivingInTheIntro = 18;
 constexpr float kMeasuredSeconds = 15;
 constexpr int kLevelsInARow = 100;
+// Twice the last-level cache of the machines we measure on: what drawing a frame streams through it is more than that.
+constexpr std::size_t kEvictedBytes = std::size_t(64) << 20;
 
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -83,6 +85,15 @@ void WriteVeteran(Session& session, int quality) {
   });
 }
 
+// Leaves the simulation's data where a drawn frame leaves it: in memory, not in any cache. Without this, a frame that
+// is not drawn finds it all where the last one left it, and takes a third of the time that the same frame takes in
+// play.
+void EvictCaches() {
+  static std::vector<unsigned char> bytes(kEvictedBytes);
+  constexpr std::size_t kLine = 64;
+  for (std::size_t i = 0; i < bytes.size(); i += kLine) ++bytes[i];
+}
+
 struct Samples {
   // The longest of the frames in which something that began at that one first shows.
   double WorstAfter(std::optional<std::size_t> first) const {
@@ -104,7 +115,8 @@ struct Samples {
   std::optional<std::size_t> firstShot, firstKill;
 };
 
-Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing) {
+// A frame that is not drawn may be `cold`: each starts with the caches emptied, as drawing leaves them.
+Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing, bool cold = false) {
   const Path folder = session.options.dataFolder / "horde";
   session.options.extraAssets.clear();
   WriteVeteran(session, quality);
@@ -128,6 +140,7 @@ Samples FightHorde(Session& session, int zombies, int quality, Drawing drawing) 
     samples.triangles.push_back(Renderer::Get().Stats().triangles);
     samples.calls.push_back(Renderer::Get().Stats().drawCalls);
     samples.alive.push_back(double(ZombieMgr::Ins()->allEnemy.size()));
+    if (cold) EvictCaches();
   };
   Fight(session, {.until = [] { return GameMgr::Ins()->gameTime.gameTime > kMeasuredSeconds; }});
   session.Picture(fmt::format("horde-{}-{}", zombies, quality));
@@ -179,8 +192,8 @@ void PlayManyLevels(Session& session, Json& report) {
 }
 
 // Only the simulation of one fight, without drawing: quick, and the run to profile.
-bool BenchSimulation(Session& session, int zombies, Json& report) {
-  const Samples fight = FightHorde(session, zombies, 0, Drawing::Skipped);
+bool BenchSimulation(Session& session, int zombies, bool cold, Json& report) {
+  const Samples fight = FightHorde(session, zombies, 0, Drawing::Skipped, cold);
   report.update({{"zombies", Percentile(fight.alive, 0.5)},
                  {"most_zombies", Percentile(fight.alive, 1)},
                  {"sim_ms", Percentile(fight.simulation, 0.5)},
@@ -193,10 +206,12 @@ bool BenchSimulation(Session& session, int zombies, Json& report) {
 bool Bench(Arguments& arguments, Json& report) {
   SessionOptions options = arguments.CommonOptions();
   const int zombies = arguments.Number("--zombies", 0);
+  const bool cold = arguments.Flag("--cold");
   arguments.RejectRest();
+  if (cold && zombies == 0) Fail("--cold goes with --zombies");
   if (zombies > 0) {
     Session session(options);
-    return BenchSimulation(session, zombies, report);
+    return BenchSimulation(session, zombies, cold, report);
   }
   options.draws = true;
   Session session(options);
@@ -222,7 +237,7 @@ bool Bench(Arguments& arguments, Json& report) {
   report["frame_ms_high"] = Percentile(FightHorde(session, kZombies, 1, Drawing::On).frame, 0.5);
   for (const int zombies : {30, 60, 120}) {
     report["sim_ms_by_zombies"][std::to_string(zombies)] =
-        Percentile(FightHorde(session, zombies, 0, Drawing::Skipped).simulation, 0.5);
+        Percentile(FightHorde(session, zombies, 0, Drawing::Skipped, true).simulation, 0.5);
   }
   PlayManyLevels(session, report);
   report["peak_rss_mb"] = PeakMegabytes();
