@@ -12,6 +12,16 @@ namespace {
 // A pose of a single key still needs a length to divide by.
 constexpr float kShortestClip = 1 / 30.0F;
 
+void Tabulate(Clip& clip) {
+  const std::size_t keys = clip.tracks.front().curve.KeyCount();
+  clip.rows.clear();
+  clip.rows.reserve(keys * clip.tracks.size());
+  for (std::size_t key = 0; key < keys; ++key) {
+    for (const Track& track : clip.tracks) clip.rows.push_back(track.curve.KeyValue(key));
+  }
+  for (Track& track : std::span(clip.tracks).subspan(1)) track.curve = Curve(track.curve.KeyValue(0));
+}
+
 void Finish(Clip& clip) {
   std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
   if (clip.length == 0) {
@@ -21,6 +31,10 @@ void Finish(Clip& clip) {
   clip.length = std::max(clip.length, kShortestClip);
   clip.oneTiming = std::ranges::all_of(
       clip.tracks, [&](const Track& track) { return track.curve.HasTimingOf(clip.tracks.front().curve); });
+  if (clip.oneTiming && clip.tracks.size() > 1 &&
+      std::ranges::none_of(clip.tracks, [](const Track& track) { return track.curve.IsSmooth(); })) {
+    Tabulate(clip);
+  }
 }
 
 Track BoneTrack(const Gltf& file, const GltfChannel& source) {
@@ -64,6 +78,16 @@ const ClipSet& ClipsOf(const Value& name) {
 }
 
 }  // namespace
+
+// Before the first key and after the last, both rows are that key's.
+Clip::Between Clip::RowsAt(Curve::Spot spot) const {
+  const std::size_t width = tracks.size();
+  const std::size_t keys = rows.size() / width;
+  const auto row = [&](std::size_t key) { return rows.data() + key * width; };
+  if (spot.to == 0) return {row(0), row(0)};
+  if (spot.to == keys) return {row(keys - 1), row(keys - 1)};
+  return {row(spot.to - 1), row(spot.to), spot.t};
+}
 
 void Track::Describe(Fields& fields) {
   bool smooth = false;

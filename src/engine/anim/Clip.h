@@ -43,6 +43,20 @@ struct Clip {
   std::vector<Track> tracks;
   std::vector<ClipEvent> events;  // in order of time
   bool oneTiming = false;         // all its tracks have keys at the same times, as a baked clip does
+  // Where they do and none is smooth, the values of all tracks, key by key: a pose then reads two rows that lie side by
+  // side, and not a key in a place of its own for each track. Only the first track's curve keeps its keys then, for
+  // their times; the others keep their first.
+  std::vector<Vec4> rows;
+
+  // The two rows that a spot of the first track's curve lies between, and how far along from the first it is.
+  struct Between {
+    const Vec4* from = nullptr;
+    const Vec4* to = nullptr;
+    float t = 0;
+
+    Vec4 At(std::size_t track) const { return glm::mix(from[track], to[track], t); }
+  };
+  Between RowsAt(Curve::Spot spot) const;
 };
 
 using ClipPtr = std::shared_ptr<const Clip>;

@@ -35,6 +35,9 @@ class Curve {
   Vec4 At(Spot spot) const;
   bool HasTimingOf(const Curve& other) const;
   float End() const { return keys.back().time; }
+  bool IsSmooth() const { return smooth; }
+  std::size_t KeyCount() const { return keys.size(); }
+  Vec4 KeyValue(std::size_t key) const { return keys[key].value; }
 
  private:
   float Paced(float time) const;

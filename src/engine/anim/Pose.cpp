@@ -96,13 +96,15 @@ void Pose::AddClip(const AnimationState::Point& point, double time, float weight
   const float seconds = float(clip.loop ? time - std::floor(time) : std::min(time, 1.0)) * clip.length;
   std::optional<Curve::Spot> shared;
   if (clip.oneTiming && !clip.tracks.empty()) shared = clip.tracks.front().curve.Find(seconds);
+  std::optional<Clip::Between> rows;
+  if (!clip.rows.empty()) rows = clip.RowsAt(*shared);
   for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
     const int number = slotOfChannel[point.channels[i]];
     if (!covered[number]) continue;
     Slot& slot = slots[number];
     if (!slot.held) Hold(slot);
     const Curve& curve = clip.tracks[i].curve;
-    Vec4 value = shared ? curve.At(*shared) : curve.At(seconds);
+    Vec4 value = rows ? rows->At(i) : shared ? curve.At(*shared) : curve.At(seconds);
     if (clip.tracks[i].relative) value += slot.rest;
     slot.sum += (slot.property.IsQuaternion() ? SameWayRound(value, slot.sum) : value) * weight;
     slot.weight += weight;

@@ -45,6 +45,22 @@ TEST_F(PropertyClipTest, DrivesPlacesFlagsAndFieldsAndStopGivesThemBack) {
   EXPECT_EQ(tinted->color.a, 1);
 }
 
+// Tracks with keys at the same times, as a baked clip has them, are looked up together.
+TEST_F(PropertyClipTest, TracksOfOneTimingEachKeepTheirOwnValues) {
+  PlayTracks(R"({"path": "A", "property": "position", "relative": true,
+                 "keys": [[0, 0], [0.5, [2, 0, 0]], [1, [2, 4, 0], "In"]]},
+                {"property": "scale", "keys": [[0, 1], [0.5, 3], [1, [3, 5, 3], "In"]]})");
+  Step(2);
+  EXPECT_LT(Distance(child->LocalPosition(), {5.8F, 0, 0}), 1e-4F);
+  EXPECT_LT(Distance(object->LocalScale(), Vec3(1.8F)), 1e-4F);
+  Step(5);
+  EXPECT_LT(Distance(child->LocalPosition(), {7, 0.64F, 0}), 1e-4F);
+  EXPECT_LT(Distance(object->LocalScale(), {3, 3.32F, 3}), 1e-4F);
+  Step(5);
+  EXPECT_EQ(child->LocalPosition(), Vec3(7, 4, 0));
+  EXPECT_EQ(object->LocalScale(), Vec3(3, 5, 3));
+}
+
 TEST_F(PropertyClipTest, AFinishedClipLeavesItsPropertiesToTheGameAndPlaysAgainWhenShownAgain) {
   PlayTracks(R"({"property": "scale", "keys": [[0, 0], [0.25, 2]]})");
   EXPECT_EQ(player->ClipLength("x"), 0.25F);
