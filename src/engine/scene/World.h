@@ -22,6 +22,7 @@ class World : public Service<World> {
   // Prepares the scene and what it lists under "preload" over the coming frames, then changes to it.
   void LoadSceneAsync(const std::string& name);
   float LoadProgress() const { return loading.progress; }  // 0..1; 1 for a frame before the change
+  bool IsLoading() const { return !loading.scene.empty(); }
   const std::string& SceneName() const { return sceneName; }
 
   // A frame, in this order, with the other services' steps between them.

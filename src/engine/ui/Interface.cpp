@@ -1,7 +1,9 @@
 #include "engine/ui/Interface.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Window.h"
 #include "engine/render/EffectSource.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/UiRect.h"
@@ -67,8 +69,11 @@ void Interface::Walk(const Visitor& visitor) const {
   }
 }
 
+// The player touches what the last picture shows. After it only a change of screen or of scene can have moved
+// anything, which saves laying the whole interface out twice in each frame that is drawn.
 void Interface::HandleInput() {
-  LayOut();
+  const bool asDrawn = std::exchange(drawnOnScreen, std::nullopt) == Window::ScreenSize() && !World::Get().IsLoading();
+  if (!asDrawn) LayOut();
   // Only what an event reaches can change the interface, so the first event finds it as it was just laid out.
   bool laidOut = true;
   const auto areaAt = [&](Vec2 pixel) { return std::exchange(laidOut, false) ? AreaAsLaidOut(pixel) : AreaAt(pixel); };
@@ -78,6 +83,7 @@ void Interface::HandleInput() {
 
 void Interface::Draw() {
   LayOut();
+  drawnOnScreen = Window::ScreenSize();
   std::vector<SpriteRequest> wanted;
   Walk([&](const Object& object, Surface& surface) {
     ForEachEnabled(object, [&](const Widget& widget) { widget.Restyle(surface); });

@@ -18,7 +18,8 @@ struct Tappable {
 // Lays out, draws and hands input to every canvas. All but Draw work without a renderer, and nothing hidden is visited.
 class Interface : public Service<Interface> {
  public:
-  // The first and the last step of a frame; each lays out first.
+  // The first and the last step of a frame; each lays out first, but input finds the layout that was last drawn as it
+  // was, where nothing can have changed it since.
   void HandleInput();
   void Draw();
   void LayOut();
@@ -56,6 +57,7 @@ class Interface : public Service<Interface> {
   static Ref<PointerArea> Topmost(const std::vector<Target>& targets, Vec2 pixel);
 
   std::vector<Ref<Canvas>> canvases;  // from the bottom up
+  std::optional<Size> drawnOnScreen;  // its size, while what was last drawn is as the last frame left it
   Atlas atlas{fonts};
   PointerRouter router;
 };

@@ -45,6 +45,17 @@ TEST_F(UiPointer, OnlyAReleaseOnThePressedButtonClicks) {
   EXPECT_EQ(Heard(), "Root down, Root up, ");
 }
 
+// Input goes by the layout that was drawn last, unless the screen has changed since.
+TEST_F(UiPointer, ATapAfterAResizeFindsTheNewLayout) {
+  Show(R"({"UiRect": {"anchor": "Top", "size": 100}, "Button": {}})");
+  Listen({"Root"});
+  Frames();
+  Interface::Get().Draw();
+  Window::Get().Resize({1334, 1000});
+  Tap({667, 950});
+  EXPECT_EQ(Heard(), "Root down, Root up, Root click, ");
+}
+
 TEST_F(UiPointer, TheTopmostAreaTakesTheTapAndPicturesNever) {
   Show(R"({"children": {"Low": {"Button": {}}, "High": {"UiRect": {"size": 100}, "Button": {}}, "Toast": {"Image": {}},
     "Modal": {"active": false, "PointerArea": {}}}})");
