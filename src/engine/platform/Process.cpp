@@ -1,9 +1,12 @@
 #include "engine/platform/Process.h"
 
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace engine {
@@ -22,6 +25,19 @@ void PrepareProcess() {
 }
 
 void ReturnFreeMemory() { malloc_trim(0); }
+
+void ReleaseMappedCode(std::string_view library) {
+  std::ifstream maps("/proc/self/maps");
+  std::string range, permissions, offset, device, inode, file;
+  while (maps >> range >> permissions >> offset >> device >> inode && std::getline(maps, file)) {
+    if (permissions != "r-xp" || file.find(library) == std::string::npos) continue;
+    const std::size_t dash = range.find('-');
+    const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+    const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+    // Code is never written, so its pages come back from the file, unchanged, if it runs again.
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+}
 
 QuietProbing::QuietProbing() : standardError(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);

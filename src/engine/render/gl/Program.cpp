@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Process.h"
 
 namespace engine::gl {
 namespace {
@@ -51,6 +52,11 @@ GLint Program::Location(std::string_view uniform) const {
   return locations[name] = glGetUniformLocation(program, name.c_str());
 }
 
-void ReleaseCompiler() { glReleaseShaderCompiler(); }
+void ReleaseCompiler() {
+  glReleaseShaderCompiler();
+  // The software rasteriser compiles with a library whose code runs to tens of megabytes, and runs again only for a
+  // state that it has not met.
+  ReleaseMappedCode("libLLVM");
+}
 
 }  // namespace engine::gl
