@@ -75,6 +75,7 @@ App::App(const AppOptions& options) {
   Random() = Dice(options.seed);
   services = std::make_unique<Services>(options);
   services->world.templates.readModel = ReadModelTemplate;
+  services->world.sceneLoading.Connect(nullptr, [] { Renderer::Get().WarmUp(); });
   services->world.sceneLoaded.Connect(nullptr, [] {
     ReleaseUnusedAssets();
     Renderer::Get().Prepare();

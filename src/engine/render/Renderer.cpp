@@ -63,6 +63,13 @@ void Renderer::Prepare() {
   for (const TexturePtr& texture : LoadedTextures()) {
     if (!IsDecodedOnDemand(texture->Dimensions())) painter->Upload(texture);
   }
+  WarmUp();
+  gl::ReleaseCompiler();  // which making mipmaps may have woken
+}
+
+void Renderer::WarmUp() {
+  if (!painter || std::exchange(warm, true)) return;
+  painter->BeginFrame(Window::ScreenSize());
   painter->WarmUp();
   gl::ReleaseCompiler();
 }

@@ -24,9 +24,12 @@ class Renderer : public Service<Renderer> {
   Renderer();
   ~Renderer();
 
-  // Uploads the shared textures and those of loaded models, and runs every shader once, so that play never has to wait
-  // for either. A scene without meshes, such as a start screen, is spared the delay.
+  // Uploads the shared textures and those of loaded models, and warms up, so that play never has to wait for either. A
+  // scene without meshes, such as a start screen, is spared the delay.
   void Prepare();
+  // Runs every shader once, the first time it is called. The driver's compiler is at its largest while it works, so
+  // this is best done while little else is loaded.
+  void WarmUp();
   void Draw();
 
   // Of the last frame, its shadow maps and overlay included.
@@ -68,6 +71,7 @@ class Renderer : public Service<Renderer> {
   DrawList casters;
   std::optional<DrawnShadows> drawnShadows;
   TexturePtr blob;
+  bool warm = false;
 };
 
 }  // namespace engine

@@ -140,7 +140,10 @@ void World::LoadScene(const std::string& name) {
   sceneLoaded();
 }
 
-void World::LoadSceneAsync(const std::string& name) { loading = {.scene = name}; }
+void World::LoadSceneAsync(const std::string& name) {
+  loading = {.scene = name};
+  sceneLoading();
+}
 
 void World::ContinueLoading() {
   if (loading.framesDone == kLoadingFrames) return LoadScene(std::exchange(loading.scene, {}));

@@ -35,6 +35,7 @@ class World : public Service<World> {
   void Frame(float seconds);
 
   Templates templates;
+  Signal<> sceneLoading;  // when a scene begins to load over frames, before any of its files is read
   Signal<> sceneLoaded;
 
  private:
