@@ -84,7 +84,11 @@ App::App(const AppOptions& options) {
   if (!options.firstScene.empty()) services->world.LoadScene(options.firstScene);
 }
 
-App::~App() = default;
+// A process may start another run, which should not find the whole of this one's heap still in its pages.
+App::~App() {
+  services.reset();
+  ReturnFreeMemory();
+}
 
 void App::Frame(float seconds, Drawing drawing) {
   times.steps.clear();

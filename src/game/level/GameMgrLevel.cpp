@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/core/Log.h"
 #include "engine/framework/Scheduler.h"
+#include "engine/platform/Process.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "game/combat/camera/CameraSetting.h"
@@ -121,6 +122,8 @@ void GameMgr::QuitGame() {
   CameraSetting::Ins()->QuiteGame();
   Player::Ins()->playerMotionControl->SetAnimatorController(GunType::Rifle);
   Player::Ins()->Owner().SetPosition(Player::kParkingPlace);
+  // What the level took and let go of stays in the heap's pages, which the lobby has no use for.
+  ReturnFreeMemory();
   InitResolutionScale(1);
 }
 
