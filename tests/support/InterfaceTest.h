@@ -18,8 +18,8 @@ class InterfaceTest : public AppTest {
     if (!app) {
       Launch();
       camera = Instantiate(Document::Parse(R"({
-        "style": "InterfaceCamera",
-        "children": {"Second": {"Canvas": {"space": "Screen"}}, "Main": {"style": "MainCanvas"}}})",
+        "style": "Surfaces/InterfaceCamera",
+        "children": {"Second": {"Canvas": {"space": "Screen"}}, "Main": {"style": "Surfaces/MainCanvas"}}})",
                                            "canvases"),
                            "Camera");
     }

@@ -60,7 +60,7 @@ Property::Property(Object& root, const Channel& channel) : object(root) {
     kind = *name.own;
     if (channel.bone && kind == Kind::Rotation) kind = Kind::BoneRotation;
   } else if (name.names.size() != 2 || !FindField(name.names[0], name.names[1])) {
-    Fail("{} has no \"{}\" to animate", object->FullName(), channel.property);
+    Fail("{}", object->Lacking(fmt::format("\"{}\" to animate", channel.property)));
   }
 }
 

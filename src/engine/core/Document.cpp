@@ -155,13 +155,21 @@ Value Value::At(std::string_view key) const {
 std::string Value::Where(std::string_view deeper) const {
   const std::string pointer = PointerTo(document->json, json).value_or("") + std::string(deeper);
   if (document->origin) {
-    if (auto written = document->origin(pointer)) return std::move(*written);
+    if (auto written = document->origin(pointer, Document::Asked::Writer)) return std::move(*written);
   }
   const std::string path = Shown(pointer);
   return path.empty() ? document->name : document->name + ": " + path;
 }
 
 void Value::Reject(std::string_view reason) const { Fail("{}: {}", Where(), reason); }
+
+std::string Value::MadeBy() const {
+  if (document->origin) {
+    const std::string pointer = PointerTo(document->json, json).value_or("");
+    if (auto layers = document->origin(pointer, Document::Asked::Layers)) return std::move(*layers);
+  }
+  return Where();
+}
 
 void Value::Expect(bool holds, std::string_view kind) const {
   if (!holds) Reject(fmt::format("{} is expected here", kind));

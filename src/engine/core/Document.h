@@ -18,8 +18,10 @@ class Value;
 // Parsed JSON with the name by which errors call it. Copies share the content.
 class Document {
  public:
-  // Tells where the value at a JSON pointer of a document was written, for one that was put together from others.
-  using Origin = std::function<std::optional<std::string>(const std::string& pointer)>;
+  // For a document that was put together from others, tells where the value at a JSON pointer was written; or, asked
+  // for its layers, every node that was laid over the object there.
+  enum class Asked { Writer, Layers };
+  using Origin = std::function<std::optional<std::string>(const std::string& pointer, Asked asked)>;
 
   Document(Json json, std::string name, Origin origin = nullptr);
 
@@ -60,6 +62,9 @@ class Value {
   // The file and path of this value, or of the one at `deeper`, a JSON pointer below it.
   std::string Where(std::string_view deeper = "") const;
   [[noreturn]] void Reject(std::string_view reason) const;
+  // For an error about what the object that this node describes lacks: the places of all the nodes that made it, such
+  // as a template and the styles that it takes in.
+  std::string MadeBy() const;
 
  private:
   friend class Document;

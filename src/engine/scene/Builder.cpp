@@ -9,9 +9,10 @@ namespace {
 
 // Where references are resolved from while a component's fields are read.
 struct ReferenceScope : Service<ReferenceScope> {
-  explicit ReferenceScope(Object& root) : root(root) {}
+  ReferenceScope(Object& root, const Value& node) : root(root), node(node) {}
 
   Object& root;
+  Value node;  // that made the root
   Object* from = nullptr;
 };
 
@@ -48,7 +49,7 @@ Builder::Builder(const Document& resolved, std::string name, Ref<Object> parent)
     : root(NewObject(std::move(name), parent)) {
   try {
     Build(*root, resolved.Root());
-    ReadFields();
+    ReadFields(resolved.Root());
   } catch (...) {
     root->Detach();
     throw;
@@ -79,12 +80,12 @@ void Builder::AddComponent(Object& object, std::string_view type, const Value& f
   components.emplace_back(object.components.back().get(), fields);
 }
 
-void Builder::ReadFields() {
+void Builder::ReadFields(const Value& top) {
   struct WithSwitch {
     Component& component;
     void Describe(Fields& fields) const { component.Describe(fields("enabled", component.enabled)); }
   };
-  ReferenceScope scope(*root);
+  ReferenceScope scope(*root, top);
   for (const auto& [component, fields] : components) {
     scope.from = &component->Owner();
     WithSwitch described{*component};
@@ -108,6 +109,14 @@ Object& ResolveReference(const Value& value) {
   }
   if (path != "/" && path != scope.root.name) value.Reject(fmt::format("there is no object \"{}\"", path));
   return scope.root;
+}
+
+void RejectLacking(const Value& value, const Object& object, std::string_view component) {
+  const ReferenceScope& scope = ReferenceScope::Get();
+  const auto node = NodeOf(object, scope.root, scope.node);
+  const std::string makers = node ? node->MadeBy() : object.MadeBy();
+  if (makers.empty()) value.Reject(fmt::format("\"{}\" has no {}", object.name, component));
+  value.Reject(fmt::format("\"{}\" has no {}, and is made by {}", object.name, component, makers));
 }
 
 Ref<Object> Instantiate(const std::string& path, Ref<Object> parent) {

@@ -13,7 +13,7 @@ class Builder {
   Object& Root() const { return *root; }
   // For a template or scene of the world's library, whose name lives as long as the copy.
   Builder& FromFile(const Document& kept) {
-    root->madeFrom = &kept.Name();
+    root->madeFrom = &kept;
     return *this;
   }
   Ref<Object> Awaken();
@@ -21,7 +21,7 @@ class Builder {
  private:
   void Build(Object& object, const Value& node);
   void AddComponent(Object& object, std::string_view type, const Value& fields);
-  void ReadFields();
+  void ReadFields(const Value& top);
 
   Ref<Object> root;
   std::vector<std::pair<Component*, Value>> components;

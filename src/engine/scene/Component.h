@@ -106,6 +106,9 @@ std::vector<std::string_view> RequiredInScene(std::string_view scene);
 // The object that a field of the template being built names: "." for its own, else the nearest of that name or path.
 Object& ResolveReference(const Value& value);
 
+// The error of a field that names an object without the component that it wants, which names what made the object.
+[[noreturn]] void RejectLacking(const Value& value, const Object& object, std::string_view component);
+
 template <class T>
 void Read(const Value& value, Ref<T>& out) {
   Object& object = ResolveReference(value);
@@ -113,7 +116,7 @@ void Read(const Value& value, Ref<T>& out) {
     out = object;
   } else {
     out = object.Find<T>();
-    if (!out) value.Reject(fmt::format("\"{}\" has no {}", object.name, TypeName(typeid(T))));
+    if (!out) RejectLacking(value, object, TypeName(typeid(T)));
   }
 }
 

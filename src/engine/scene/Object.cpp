@@ -10,12 +10,42 @@ Object::~Object() = default;
 
 std::string Object::FullName() const { return Parent() ? parent->FullName() + "/" + name : name; }
 
-void Object::FailForLack(std::string_view component) const {
+std::optional<Value> NodeOf(const Object& object, const Object& top, const Value& topNode) {
+  std::vector<const Object*> way;
+  for (const Object* step = &object; step != &top; step = step->Parent().Peek()) {
+    if (!step) return std::nullopt;
+    way.push_back(step);
+  }
+  Value node = topNode;
+  for (auto step = way.rbegin(); step != way.rend(); ++step) {
+    const auto children = node.IsObject() ? node.Find("children") : std::nullopt;
+    if (!children || !children->IsObject()) return std::nullopt;
+    const auto members = children->Members();
+    const auto named = std::ranges::find_if(members, [&](const auto& member) {
+      const auto renamed = member.second.IsObject() ? member.second.Find("name") : std::nullopt;
+      return renamed && renamed->IsText() ? renamed->Text() == (*step)->name : member.first == (*step)->name;
+    });
+    if (named == members.end()) return std::nullopt;
+    node = named->second;
+  }
+  return node;
+}
+
+std::string Object::MadeBy() const {
   const Object* copy = this;
   while (!copy->madeFrom && copy->Parent()) copy = copy->parent;
-  if (copy->madeFrom) Fail("{}: {} has no {}", *copy->madeFrom, FullName(), component);
-  Fail("{} has no {}", FullName(), component);
+  if (!copy->madeFrom) return "";
+  const auto node = NodeOf(*this, *copy, copy->madeFrom->Root());
+  return node ? node->MadeBy() : copy->madeFrom->Name();
 }
+
+std::string Object::Lacking(std::string_view what) const {
+  const std::string makers = MadeBy();
+  return makers.empty() ? fmt::format("{} has no {}", FullName(), what)
+                        : fmt::format("{} has no {}, and is made by {}", FullName(), what, makers);
+}
+
+void Object::FailForLack(std::string_view component) const { Fail("{}", Lacking(component)); }
 
 void Object::SetLayerOfTree(Layer value) {
   Visit(Search::All, [value](Object& object) { object.layer = value; });

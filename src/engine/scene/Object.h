@@ -14,6 +14,8 @@
 namespace engine {
 
 class Component;
+class Document;
+class Value;
 
 enum class Search { Active, All };
 // What stays as it is when an object gets another parent.
@@ -43,6 +45,10 @@ class Object final : public Entity {
   std::string FullName() const;  // "MainScene/Canvas/Title"
   // Names the file that this object's copy of a template or scene came from, if it came from one.
   [[noreturn]] void FailForLack(std::string_view component) const;
+  // The places of the nodes that made this object, for an error about what it lacks; empty for one that no file made.
+  std::string MadeBy() const;
+  // "A/B has no Image", with what made it.
+  std::string Lacking(std::string_view what) const;
   void SetLayerOfTree(Layer value);
 
   // An object counts as active only while it and all above it are switched on.
@@ -182,8 +188,8 @@ class Object final : public Entity {
   void Locate() const;
   void MarkStale();
 
-  Object* parent = nullptr;               // the world's hidden top object for a root
-  const std::string* madeFrom = nullptr;  // on the root of a copy of a template or scene: its file
+  Object* parent = nullptr;            // the world's hidden top object for a root
+  const Document* madeFrom = nullptr;  // on the root of a copy of a template or scene: its resolved file
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
   Place local;
@@ -195,5 +201,9 @@ class Object final : public Entity {
   bool doomed = false;
   bool kept = false;
 };
+
+// The node of `top`'s resolved tree, `topNode`, that made `object` below it: found by the names on the way down, so
+// only for reporting an error.
+std::optional<Value> NodeOf(const Object& object, const Object& top, const Value& topNode);
 
 }  // namespace engine

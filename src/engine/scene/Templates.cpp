@@ -22,6 +22,7 @@ using Arguments = std::map<std::string, Argument, std::less<>>;
 
 std::string TemplateFile(const std::string& path) { return "Templates/" + path + ".json"; }
 std::string SceneFile(const std::string& name) { return "Scenes/" + name + ".json"; }
+std::string StyleSheet(std::string_view name) { return fmt::format("Styles/{}.json", name); }
 
 Json* NearestNode(Json& top, const std::string& name) {
   for (std::deque<Json*> queue{&top}; !queue.empty(); queue.pop_front()) {
@@ -45,8 +46,17 @@ struct Templates::Trace {
     }
   }
 
-  std::map<std::string, Value> origins;  // by JSON pointer; the last writer wins
-  std::vector<Document> models;          // which the origins may point into
+  std::optional<std::string> Layers(const std::string& pointer) const {
+    const auto found = layers.find(pointer);
+    if (found == layers.end()) return std::nullopt;
+    std::string places;
+    for (const Value& layer : found->second) places += (places.empty() ? "" : ", ") + layer.Where();
+    return places;
+  }
+
+  std::map<std::string, Value> origins;              // by JSON pointer; the last writer wins
+  std::map<std::string, std::vector<Value>> layers;  // the nodes laid over each object, in order
+  std::vector<Document> models;                      // which the origins and layers may point into
 };
 
 // Lays the nodes of one file, with one set of arguments, over a tree.
@@ -73,6 +83,7 @@ class Templates::Resolver {
   void Apply(Json& target, const Value& node, const std::string& where) {
     if (target.is_null()) target = Json::object();
     TakeIn(target, node, where);
+    if (trace) trace->layers[where].push_back(node);
     for (const auto& [key, value] : node.Members()) {
       if (key == "children") {
         ApplyChildren(target["children"], value, Deeper(where, key));
@@ -136,8 +147,7 @@ class Templates::Resolver {
           .ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node), where);
     }
     for (const std::string& name : Names(node, "style")) {
-      Resolver(library, whole, trace, depth + 1)
-          .ApplyRoot(target, Shared(name, NameOf(node, "style"), "style"), {}, where);
+      Resolver(library, whole, trace, depth + 1).ApplyRoot(target, Shared(name, NameOf(node, "style")), {}, where);
     }
   }
 
@@ -189,7 +199,7 @@ class Templates::Resolver {
   Json Expand(const Value& value) {
     if (value.IsText() && value.Text().size() > 1 && value.Text()[0] == '$') {
       const auto argument = arguments.find(std::string_view(value.Text()).substr(1));
-      return argument != arguments.end() ? argument->second.json : Shared(value.Text(), value, "parameter").Raw();
+      return argument != arguments.end() ? argument->second.json : Shared(value.Text(), value).Raw();
     }
     if (!value.Raw().is_structured()) return value.Raw();
     Json expanded(value.Raw().type());
@@ -201,10 +211,24 @@ class Templates::Resolver {
     return expanded;
   }
 
-  Value Shared(std::string_view name, const Value& user, std::string_view kind) {
+  // A style or constant is named with its sheet, "Texts/Title" or "$Palette/accent", so that one which is missing names
+  // the sheet that should hold it as well as the place that asked for it.
+  Value Shared(std::string_view name, const Value& user) {
     const auto entry = library.Styles().find(name);
-    if (entry == library.Styles().end()) user.Reject(fmt::format("there is no {} \"{}\"", kind, name));
-    return entry->second;
+    if (entry != library.Styles().end()) return entry->second;
+    const bool constant = name.starts_with('$');
+    const std::string_view bare = name.substr(constant ? 1 : 0);
+    const std::size_t slash = bare.find('/');
+    if (slash == std::string_view::npos) {
+      user.Reject(
+          constant
+              ? fmt::format("there is no parameter \"{}\"", name)
+              : fmt::format("there is no style \"{}\": a style is named with its sheet, as \"Texts/Title\"", name));
+    }
+    const std::string sheet = StyleSheet(bare.substr(0, slash));
+    if (!FindAsset(sheet)) user.Reject(fmt::format("there is no style sheet {}", sheet));
+    user.Reject(fmt::format("{} has no {} \"{}{}\"", sheet, constant ? "constant" : "style", constant ? "$" : "",
+                            bare.substr(slash + 1)));
   }
 
   static constexpr std::string_view kDirectives[] = {"model", "template", "with", "style", "params", "at", "preload"};
@@ -252,13 +276,13 @@ Document Templates::Resolve(const Document& node) {
   Json tree;
   Resolver(*this, node.Name()).ApplyRoot(tree, node.Root());
   // Resolving again, with a trace, is cheaper than keeping one for every tree that has no error.
-  auto origin = [library = std::weak_ptr<Templates*>(self), node](const std::string& pointer) {
+  auto origin = [library = std::weak_ptr<Templates*>(self), node](const std::string& pointer, Document::Asked asked) {
     const auto alive = library.lock();
     if (!alive) return std::optional<std::string>();
     Trace trace;
     Json again;
     Resolver(**alive, node.Name(), &trace).ApplyRoot(again, node.Root());
-    return trace.Find(pointer);
+    return asked == Document::Asked::Writer ? trace.Find(pointer) : trace.Layers(pointer);
   };
   return {std::move(tree), node.Root().Where(), origin};
 }
@@ -277,8 +301,9 @@ const std::map<std::string, Value, std::less<>>& Templates::Styles() {
   if (styles) return *styles;
   std::map<std::string, Value, std::less<>> all;
   for (const std::string& sheet : ListAssets("Styles", ".json")) {
-    for (const auto& [name, style] : Source("Styles/" + sheet + ".json").Root().Members()) {
-      if (!all.emplace(name, style).second) style.Reject("this name is taken by another sheet");
+    for (const auto& [name, style] : Source(StyleSheet(sheet)).Root().Members()) {
+      const bool constant = name.starts_with('$');
+      all.emplace(constant ? fmt::format("${}/{}", sheet, name.substr(1)) : fmt::format("{}/{}", sheet, name), style);
     }
   }
   return styles.emplace(std::move(all));

@@ -22,9 +22,9 @@ REGISTER_COMPONENT(Sign);
 using TemplateFiles = WorldTest;
 
 TEST_F(TemplateFiles, NodesAreLaidOverTemplatesAndStyles) {
-  assets.Write("Styles/Test.json", R"({"$testRed": "#ff0000", "Loud": {"Sign": {"size": 9, "mood": "Wild"}}})");
+  assets.Write("Styles/Test.json", R"({"$red": "#ff0000", "Loud": {"Sign": {"size": 9, "mood": "Wild"}}})");
   assets.Write("Templates/Test/Row.json", R"({"params": {"text": "none"}, "Sign": {"next": "Label"}, "children": {
-      "Inner": {"children": {"Label": {"style": "Loud", "Sign": {"text": "$text", "ink": "$testRed"}}}}, "Spare": {}}})");
+      "Inner": {"children": {"Label": {"style": "Test/Loud", "Sign": {"text": "$text", "ink": "$Test/red"}}}}, "Spare": {}}})");
   const auto root = Make(R"({"layer": "Ignore", "children": {
       "A": {"template": "Test/Row"},
       "B": {"template": "Test/Row", "with": {"text": "b"}, "children": {"Spare": null},
@@ -48,10 +48,9 @@ TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
       {R"({"Sign": {"next": "A"}, "children": {"A": {}}})", R"(Sign/next: "A" has no Sign)"},
       {R"({"Sign": {"text": "$what"}})", R"(Sign/text: there is no parameter "$what")"},
       {R"({"Sign": {"sequel": "Nobody"}})", R"(Sign/sequel: there is no template "Nobody")"},
-      {R"({"style": "Nothing"})", R"(style: there is no style "Nothing")"},
       {R"({"at": {"Nobody": {}}})", "at/Nobody: there is no such object"},
       {R"({"children": {"A": {}, "A": {}}})", R"("A" stands twice in one object)"},
-      {R"({"children": {"A": {"template": "Bad11"}}})", "takes itself in"},
+      {R"({"children": {"A": {"template": "Bad10"}}})", "takes itself in"},
       {R"({"children": )", "parse error at line 1"},
   };
   for (int index = 0; const auto& [json, message] : cases) {
@@ -74,10 +73,10 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
                R"({"params": {"size": 1}, "children": {"In": {"Sign": {"size": "$size"}}}})");
   const std::pair<std::string, std::string> cases[] = {
       {R"({"children": {"A": {"template": "Test/Half"}}})", "Templates/Test/Half.json: Sign/size: a whole number"},
-      {R"({"children": {"A": {"style": "Wild"}}})", "Styles/Test.json: Wild/Sign/mood: one of"},
-      {R"({"Sign": {"ink": "$testInk"}})", "Styles/Test.json: $testInk: a colour"},
+      {R"({"children": {"A": {"style": "Test/Wild"}}})", "Styles/Test.json: Wild/Sign/mood: one of"},
+      {R"({"Sign": {"ink": "$Test/testInk"}})", "Styles/Test.json: $testInk: a colour"},
       {R"({"template": "Test/Sized", "with": {"size": 0.5}})", "Templates/Traced3.json: with/size: a whole number"},
-      {R"({"template": "Test/Sized", "with": {"size": "$testInk"}})", "Styles/Test.json: $testInk: a number"},
+      {R"({"template": "Test/Sized", "with": {"size": "$Test/testInk"}})", "Styles/Test.json: $testInk: a number"},
       {R"({"template": "Test/Half", "Sign": {"size": 1.5}})", "Templates/Traced5.json: Sign/size: a whole number"},
       {R"({"template": "Test/Sized", "at": {"In": {"Sign": {"size": 2.5}}}})",
        "Templates/Traced6.json: at/In/Sign/size"},
@@ -93,6 +92,37 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
   }
 }
 
+// Styles and constants are named with their sheet, so that one that is missing names both the sheet and its user.
+TEST_F(TemplateFiles, AMissingStyleOrConstantNamesItsSheet) {
+  assets.Write("Styles/Test.json", R"({"$red": "#ff0000", "Loud": {"Sign": {"size": 9}}})");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"style": "Test/Quiet"})", R"(style: Styles/Test.json has no style "Quiet")"},
+      {R"({"Sign": {"ink": "$Test/blue"}})", R"(Sign/ink: Styles/Test.json has no constant "$blue")"},
+      {R"({"style": "Other/Loud"})", "style: there is no style sheet Styles/Other.json"},
+      {R"({"style": "Loud"})", R"(style: there is no style "Loud": a style is named with its sheet)"},
+      {R"({"Sign": {"ink": "$red"}})", R"(Sign/ink: there is no parameter "$red")"},
+  };
+  for (int index = 0; const auto& [json, message] : cases) {
+    const std::string name = fmt::format("Styled{}", index++);
+    assets.Write("Templates/" + name + ".json", json);
+    const std::string expected = fmt::format("Templates/{}.json: {}", name, message);
+    EXPECT_EQ(ErrorOf([&] { Instantiate(name); }).substr(0, expected.size()), expected);
+  }
+}
+
+// The object may have its components from files other than the one that reaches for them.
+TEST_F(TemplateFiles, AnObjectThatLacksAComponentIsReportedWithAllThatMadeIt) {
+  assets.Write("Styles/Test.json", R"({"Plain": {}})");
+  assets.Write("Templates/Test/Part.json", R"({"children": {"Piece": {"style": "Test/Plain", "name": "Bit"}}})");
+  assets.Write("Templates/Test/Holder.json", R"({"children": {"Holder": {"template": "Test/Part"}}})");
+  const std::string makers = "and is made by Styles/Test.json: Plain, Templates/Test/Part.json: Piece";
+  assets.Write("Templates/Test/Refers.json", R"({"template": "Test/Part", "Sign": {"next": "Bit"}})");
+  EXPECT_EQ(ErrorOf([] { Instantiate("Test/Refers"); }),
+            R"(Templates/Test/Refers.json: Sign/next: "Bit" has no Sign, )" + makers);
+  const auto holder = Instantiate("Test/Holder");
+  EXPECT_EQ(ErrorOf([&] { holder->Child("Holder/Bit")->Get<Sign>(); }), "Holder/Holder/Bit has no Sign, " + makers);
+}
+
 [[maybe_unused]] const bool kBoardsHold = RequireInScene("Board", {"Sign"}) && RequireInScene("Bare", {"Sign"});
 
 TEST_F(TemplateFiles, ASceneOrTemplateWithoutTheComponentThatTheCodeReachesForIsTheErrorOfItsFile) {
@@ -100,7 +130,7 @@ TEST_F(TemplateFiles, ASceneOrTemplateWithoutTheComponentThatTheCodeReachesForIs
   EXPECT_EQ(ErrorOf([&] { world.LoadScene("Bare"); }),
             "Scenes/Bare.json: no object holds a Sign, which the game needs");
   assets.Write("Templates/Bare.json", R"({"children": {"A": {"Sign": {}}}})");
-  EXPECT_EQ(ErrorOf([] { InstantiateWith<Sign>("Bare"); }), "Templates/Bare.json: Bare has no Sign");
+  EXPECT_EQ(ErrorOf([] { InstantiateWith<Sign>("Bare"); }), "Bare has no Sign, and is made by Templates/Bare.json");
   Frames(1);
   EXPECT_EQ(world.Top().ChildCount(), 0);
 

@@ -67,11 +67,11 @@ TEST_F(UiDrawing, TheSecondCanvasAndLaterSiblingsAreOnTop) {
 
 TEST_F(UiDrawing, OnlyAnOpaquePictureOverTheWholeScreenSparesWhatIsBeneath) {
   const std::pair<const char*, bool> cases[] = {
-      {R"({"style": "Backdrop"})", true},
-      {R"({"style": "Modal"})", false},
-      {R"({"style": "Vignette", "Image": {"color": "#000000"}})", false},
-      {R"({"style": "Backdrop", "UiGroup": {"alpha": 0.9}})", false},
-      {R"({"style": "Backdrop", "UiRect": {"margin": 2}})", false},
+      {R"({"style": "Surfaces/Backdrop"})", true},
+      {R"({"style": "Surfaces/Modal"})", false},
+      {R"({"style": "Surfaces/Vignette", "Image": {"color": "#000000"}})", false},
+      {R"({"style": "Surfaces/Backdrop", "UiGroup": {"alpha": 0.9}})", false},
+      {R"({"style": "Surfaces/Backdrop", "UiRect": {"margin": 2}})", false},
   };
   for (const auto& [node, covers] : cases) {
     const auto object = Show(node);
