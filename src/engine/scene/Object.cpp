@@ -31,12 +31,23 @@ std::optional<Value> NodeOf(const Object& object, const Object& top, const Value
   return node;
 }
 
-std::string Object::MadeBy() const {
+const Object* Object::CopyRoot() const {
   const Object* copy = this;
   while (!copy->madeFrom && copy->Parent()) copy = copy->parent;
-  if (!copy->madeFrom) return "";
+  return copy->madeFrom ? copy : nullptr;
+}
+
+std::string Object::MadeBy() const {
+  const Object* copy = CopyRoot();
+  if (!copy) return "";
   const auto node = NodeOf(*this, *copy, copy->madeFrom->Root());
   return node ? node->MadeBy() : copy->madeFrom->Name();
+}
+
+std::string Object::Where(std::string_view pointer) const {
+  const Object* copy = CopyRoot();
+  if (const auto node = copy ? NodeOf(*this, *copy, copy->madeFrom->Root()) : std::nullopt) return node->Where(pointer);
+  return pointer.empty() ? FullName() : fmt::format("{}: {}", FullName(), pointer.substr(1));
 }
 
 std::string Object::Lacking(std::string_view what) const {

@@ -49,6 +49,9 @@ class Object final : public Entity {
   std::string MadeBy() const;
   // "A/B has no Image", with what made it.
   std::string Lacking(std::string_view what) const;
+  // Where a value of this object's node was written, as "Templates/UI/MenuUI.json: MenuUI/Sprites" for
+  // "/MenuUI/Sprites", so that a lookup in a list that a file gave names the file. Searched for: only for errors.
+  std::string Where(std::string_view pointer) const;
   void SetLayerOfTree(Layer value);
 
   // An object counts as active only while it and all above it are switched on.
@@ -188,7 +191,9 @@ class Object final : public Entity {
   void Locate() const;
   void MarkStale();
 
-  Object* parent = nullptr;            // the world's hidden top object for a root
+  Object* parent = nullptr;        // the world's hidden top object for a root
+  const Object* CopyRoot() const;  // the root of the copy of a file that holds this object, if any
+
   const Document* madeFrom = nullptr;  // on the root of a copy of a template or scene: its resolved file
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;

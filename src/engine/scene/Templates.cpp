@@ -94,7 +94,7 @@ class Templates::Resolver {
     }
     if (const auto patches = node.Find("at")) {
       for (const auto& [path, patch] : patches->Members()) {
-        Json& found = Descendant(target, path, patch);
+        Json& found = Descendant(target, path, patch, node);
         Apply(found, patch, trace ? where + PointerTo(target, &found).value_or("") : "");
       }
     }
@@ -162,15 +162,31 @@ class Templates::Resolver {
     }
   }
 
-  Json& Descendant(Json& top, std::string_view path, const Value& where) const {
+  // A path that leads nowhere is the fault of the patch, or of a file that the patched node takes in, which is named.
+  Json& Descendant(Json& top, std::string_view path, const Value& where, const Value& node) {
     Json* found = &top;
     for (const std::string& name : Split(path, '/')) {
       found = NearestNode(*found, name);
       if (found) continue;
-      const bool ownFile = where.Where().starts_with(whole);
-      where.Reject(ownFile ? "there is no such object" : fmt::format("there is no such object in {}", whole));
+      if (!where.Where().starts_with(whole)) where.Reject(fmt::format("there is no such object in {}", whole));
+      const std::string takenIn = TakenIn(node);
+      where.Reject(takenIn.empty() ? "there is no such object"
+                                   : fmt::format("there is no such object in what it takes in: {}", takenIn));
     }
     return *found;
+  }
+
+  // The files of the models, templates and styles that a node takes in.
+  std::string TakenIn(const Value& node) {
+    std::string files;
+    const auto add = [&](const std::string& file) { files += (files.empty() ? "" : ", ") + file; };
+    for (const std::string& path : Names(node, "model")) add(path);
+    for (const std::string& path : Names(node, "template")) add(TemplateFile(path));
+    for (const std::string& name : Names(node, "style")) {
+      const std::size_t slash = name.find('/');
+      add(slash == std::string::npos ? name : StyleSheet(name.substr(0, slash)) + ": " + name.substr(slash + 1));
+    }
+    return files;
   }
 
   Arguments ArgumentsOf(const Value& node) {

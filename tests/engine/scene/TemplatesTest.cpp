@@ -84,6 +84,9 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
        "Templates/Traced7.json: with/part: there is no template"},
       {R"({"template": "Test/Patch"})",
        "Templates/Test/Patch.json: at/Hips: there is no such object in Templates/Traced8.json"},
+      {R"({"template": "Test/Half", "style": "Test/Wild", "at": {"Hips": {}}})",
+       "Templates/Traced9.json: at/Hips: there is no such object in what it takes in: Templates/Test/Half.json, "
+       "Styles/Test.json: Wild"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);
@@ -112,8 +115,9 @@ TEST_F(TemplateFiles, AMissingStyleOrConstantNamesItsSheet) {
 
 // The object may have its components from files other than the one that reaches for them.
 TEST_F(TemplateFiles, AnObjectThatLacksAComponentIsReportedWithAllThatMadeIt) {
-  assets.Write("Styles/Test.json", R"({"Plain": {}})");
-  assets.Write("Templates/Test/Part.json", R"({"children": {"Piece": {"style": "Test/Plain", "name": "Bit"}}})");
+  assets.Write("Styles/Test.json", R"({"Plain": {}, "Signed": {"Sign": {"text": "x"}}})");
+  assets.Write("Templates/Test/Part.json",
+               R"({"children": {"Piece": {"style": "Test/Plain", "name": "Bit"}, "Other": {"style": "Test/Signed"}}})");
   assets.Write("Templates/Test/Holder.json", R"({"children": {"Holder": {"template": "Test/Part"}}})");
   const std::string makers = "and is made by Styles/Test.json: Plain, Templates/Test/Part.json: Piece";
   assets.Write("Templates/Test/Refers.json", R"({"template": "Test/Part", "Sign": {"next": "Bit"}})");
@@ -121,6 +125,8 @@ TEST_F(TemplateFiles, AnObjectThatLacksAComponentIsReportedWithAllThatMadeIt) {
             R"(Templates/Test/Refers.json: Sign/next: "Bit" has no Sign, )" + makers);
   const auto holder = Instantiate("Test/Holder");
   EXPECT_EQ(ErrorOf([&] { holder->Child("Holder/Bit")->Get<Sign>(); }), "Holder/Holder/Bit has no Sign, " + makers);
+  // And a lookup in what a field gave names where the field was written.
+  EXPECT_EQ(holder->Child("Holder/Other")->Where("/Sign/text"), "Styles/Test.json: Signed/Sign/text");
 }
 
 [[maybe_unused]] const bool kBoardsHold = RequireInScene("Board", {"Sign"}) && RequireInScene("Bare", {"Sign"});

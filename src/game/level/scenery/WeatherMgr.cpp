@@ -26,13 +26,14 @@ void SetAir(const WeatherInfo& weather) {
 REGISTER_COMPONENT(WeatherMgr);
 
 void WeatherMgr::Describe(Fields& fields) {
-  fields("weathers", weathers)("ParticleLight", ParticleLight)("RainPar", RainPar);
+  fields("weathers", weathers)("ParticleLight", ParticleLight).Required("RainPar", RainPar);
 }
 
 void WeatherMgr::InitLevel(int weatherIndex) {
   const auto& weatherInfos = Tables().weatherAssets.WeatherInfo;
   if (weatherIndex < 1 || weatherIndex > int(std::min(weathers.size(), weatherInfos.size()))) {
-    Fail("DataAssets/Weather.json: there is no weather {}", weatherIndex);
+    Fail("there is no weather {}: {} holds {} and {} {}", weatherIndex, Owner().Where("/WeatherMgr/weathers"),
+         weathers.size(), "DataAssets/Weather.json", weatherInfos.size());
   }
   for (int index = 1; const auto& weather : weathers) weather->SetActive(index++ == weatherIndex);
   SetAir(weatherInfos[weatherIndex - 1]);

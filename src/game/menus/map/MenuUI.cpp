@@ -144,7 +144,7 @@ void MenuUI::StartGame() {
 Sprite MenuUI::GetSprite(const std::string& spName) const {
   const auto found = std::ranges::find(Sprites, spName, &Sprite::Name);
   if (found != Sprites.end()) return *found;
-  Log::Error("找不到sprite：{}", spName);
+  Log::Error("{}: there is no sprite \"{}\"", Owner().Where("/MenuUI/Sprites"), spName);
   return {};
 }
 
