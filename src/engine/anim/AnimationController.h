@@ -89,5 +89,8 @@ using ControllerPtr = std::shared_ptr<const AnimationController>;
 ControllerPtr LoadController(const std::string& name);
 // By name, or written in place.
 void Read(const Value& value, ControllerPtr& out);
+// Reads the controllers, with their clips, that the animators of a resolved tree name, so that the first copy made
+// later does not parse a file of clips in the middle of a frame.
+void LoadControllersOf(const Value& tree);
 
 }  // namespace engine

@@ -150,6 +150,18 @@ ControllerPtr LoadController(const std::string& name) {
   return controller;
 }
 
+void LoadControllersOf(const Value& tree) {
+  if (!tree.IsObject()) return;
+  for (const auto& [key, value] : tree.Members()) {
+    const auto controller = key == "Animator" && value.IsObject() ? value.Find("controller") : std::nullopt;
+    if (controller && controller->IsText() && FindAsset("Controllers/" + controller->Text() + ".json")) {
+      LoadController(controller->Text());
+    } else if (key == "children") {
+      for (const auto& child : value.Members()) LoadControllersOf(child.second);
+    }
+  }
+}
+
 void Read(const Value& value, ControllerPtr& out) {
   if (value.IsText() && !FindAsset("Controllers/" + value.Text() + ".json"))
     value.Reject(fmt::format("there is no controller \"{}\"", value.Text()));

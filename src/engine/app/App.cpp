@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/anim/AnimationController.h"
 #include "engine/anim/Animations.h"
 #include "engine/app/LocalAdverts.h"
 #include "engine/assets/AssetCache.h"
@@ -75,6 +76,7 @@ App::App(const AppOptions& options) {
   Random() = Dice(options.seed);
   services = std::make_unique<Services>(options);
   services->world.templates.readModel = ReadModelTemplate;
+  services->world.templates.preloaded = [](const Document& resolved) { LoadControllersOf(resolved.Root()); };
   services->world.sceneLoading.Connect(nullptr, [] { Renderer::Get().WarmUp(); });
   services->world.sceneLoaded.Connect(nullptr, [] {
     ReleaseUnusedAssets();

@@ -24,6 +24,8 @@ class Templates {
 
   // Gives the node that `"model": path` stands for. Set by whoever can read models.
   std::function<Document(const std::string& path)> readModel;
+  // Reads, for a template that a scene preloads, what its copies will need beyond their tree. Set by whoever can.
+  std::function<void(const Document& resolved)> preloaded;
 
  private:
   class Resolver;

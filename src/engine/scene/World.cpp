@@ -150,7 +150,10 @@ void World::ContinueLoading() {
   if (!loading.preload) loading.preload = templates.PreloadOf(loading.scene);
   const auto& paths = *loading.preload;
   for (std::size_t i = loading.framesDone; i < paths.size(); i += kLoadingFrames)
-    Guarded([&] { templates.Get(paths[i]); });
+    Guarded([&] {
+      const Document& resolved = templates.Get(paths[i]);
+      if (templates.preloaded) templates.preloaded(resolved);
+    });
   loading.progress = float(++loading.framesDone) / kLoadingFrames;
 }
 
