@@ -14,8 +14,8 @@ constexpr Command kCommands[] = {
     {"gallery", "DIR|- [--only screens|levels|models]: pictures of everything; with - only the texts are checked",
      Gallery},
     {"bench",
-     "[--zombies N [--cold]]: measures the busiest fight; with N, only its simulation, with N zombies, and with "
-     "--cold from emptied caches, as drawing leaves them",
+     "[--zombies N [--cold] | --starts]: measures the busiest fight; with N, only its simulation, with N zombies, "
+     "and with --cold from emptied caches, as drawing leaves them; or only the level starts",
      Bench},
 };
 

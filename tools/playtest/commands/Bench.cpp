@@ -207,6 +207,7 @@ bool Bench(Arguments& arguments, Json& report) {
   SessionOptions options = arguments.CommonOptions();
   const int zombies = arguments.Number("--zombies", 0);
   const bool cold = arguments.Flag("--cold");
+  const bool startsOnly = arguments.Flag("--starts");
   arguments.RejectRest();
   if (cold && zombies == 0) Fail("--cold goes with --zombies");
   if (zombies > 0) {
@@ -215,6 +216,11 @@ bool Bench(Arguments& arguments, Json& report) {
   }
   options.draws = true;
   Session session(options);
+  if (startsOnly) {
+    session.Launch();
+    PlayManyLevels(session, report);
+    return ReportFaults(session, report);
+  }
   session.Launch();
   session.app->Frame(0);
   report["first_frame_s"] = Rounded(SecondsSinceLaunch());
