@@ -7,7 +7,7 @@
 namespace engine {
 
 float AnimationPlayer::ClipLength(std::string_view clip) const {
-  if (!controller) Fail("{} has no clip \"{}\"", Owner().FullName(), clip);
+  if (!controller) Fail("{}", Owner().Lacking(fmt::format("clip \"{}\"", clip)));
   return Lookup(controller->clips, clip, "clip")->length;
 }
 

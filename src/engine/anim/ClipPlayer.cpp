@@ -23,7 +23,7 @@ void ClipPlayer::OnEnable() {
 
 void ClipPlayer::Play(std::string_view clip) {
   const AnimationState* state = controller ? controller->layers[0].Find(clip) : nullptr;
-  if (!state) Fail("{} has no clip \"{}\"", Owner().FullName(), clip);
+  if (!state) Fail("{}", Owner().Lacking(fmt::format("clip \"{}\"", clip)));
   layers[0].Ask({.state = state, .time = 0});
 }
 
