@@ -65,7 +65,7 @@ ControllerPtr PlayerMotionControl::GetAnimatorController(GunType gt) const {
   for (const RuntimeAnimatorControllerInfo& info : runtimeAnimatorControllerInfos) {
     if (info.gunType == gt) return info.runtimeAnimatorController;
   }
-  Log::Error("{}: there is no controller for {}", Owner().Where("/PlayerMotionControl/runtimeAnimatorControllerInfos"),
+  Log::Error("{}: 找不到动画控制器：{}", Owner().Where("/PlayerMotionControl/runtimeAnimatorControllerInfos"),
              NameOf(gt));
   return nullptr;
 }

@@ -49,7 +49,7 @@ Sequence AudioMgr::DelayOnPlay(std::string name, float delay, float volume) {
 AudioClipPtr AudioMgr::GetClip(const std::string& name) const {
   const auto entry = audioClipDic.find(name);
   if (entry != audioClipDic.end()) return entry->second;
-  Log::Error("Sounds: there is no sound \"{}\"", name);
+  Log::Error("找不到Audio：{}", name);
   return nullptr;
 }
 

@@ -38,17 +38,14 @@ void PoolManager::InitPool() {
 }
 
 void PoolManager::CreatePool(const std::string& name, const std::string& templatePath) {
-  if (!Templates::Exists(templatePath)) {
-    return Log::Error("{}: there is no template \"{}\" for the pool \"{}\"", Owner().Where("/PoolManager/pools"),
-                      templatePath, name);
-  }
-  if (!poolDic.emplace(name, ObjectPool{templatePath}).second) Log::Info("the pool \"{}\" is there already", name);
+  if (!Templates::Exists(templatePath)) return Log::Error("预制体为null:{}", name);
+  if (!poolDic.emplace(name, ObjectPool{templatePath}).second) Log::Info("对象池已经存在:{}", name);
 }
 
 PoolManager::ObjectPool* PoolManager::FindPool(const std::string& name) {
   const auto entry = poolDic.find(name);
   if (entry != poolDic.end()) return &entry->second;
-  Log::Error("{}: there is no pool \"{}\"", Owner().Where("/PoolManager/pools"), name);
+  Log::Error("找不到对象池：{}", name);
   return nullptr;
 }
 

@@ -124,7 +124,7 @@ void WeaponUI::InitState() {
 Sprite WeaponUI::FindSprite(const std::string& name) const {
   const auto found = std::ranges::find(gunSprite, name, &Sprite::Name);
   if (found != gunSprite.end()) return *found;
-  Log::Error("{}: there is no sprite \"{}\"", Owner().Where("/WeaponUI/gunSprite"), name);
+  Log::Error("{}: 找不到sprite：{}", Owner().Where("/WeaponUI/gunSprite"), name);
   return {};
 }
 

@@ -144,7 +144,7 @@ void MenuUI::StartGame() {
 Sprite MenuUI::GetSprite(const std::string& spName) const {
   const auto found = std::ranges::find(Sprites, spName, &Sprite::Name);
   if (found != Sprites.end()) return *found;
-  Log::Error("{}: there is no sprite \"{}\"", Owner().Where("/MenuUI/Sprites"), spName);
+  Log::Error("{}: 找不到sprite：{}", Owner().Where("/MenuUI/Sprites"), spName);
   return {};
 }
 

@@ -30,7 +30,7 @@ void SignInPanel::ReLoad() {
     ++day;
     const auto icon = icons.find(std::string(NameOf(info.GiveItemType)));
     if (icon == icons.end()) {
-      Log::Error("{}: there is no icon for {}", Owner().Where("/SignInPanel/icons"), NameOf(info.GiveItemType));
+      Log::Error("{}: 找不到 类型{}", Owner().Where("/SignInPanel/icons"), NameOf(info.GiveItemType));
       continue;
     }
     SignInItem& tile = *Instantiate("UI/SignIn/SignInItem", days)->Get<SignInItem>();
