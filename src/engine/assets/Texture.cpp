@@ -36,9 +36,7 @@ Texture::Texture(Size size, Format format, std::vector<std::uint8_t> pixels)
     : size(size), format(format), pixels(std::move(pixels)), atlas(this->pixels.empty()) {
   if (std::min(size.x, size.y) < 1) Fail("a texture cannot be {} x {} pixels", size.x, size.y);
   const std::size_t bytes = std::size_t(size.x) * size.y * BytesPerPixel();
-  if (atlas)
-    blank = ZeroedBytes(bytes);
-  else if (this->pixels.size() != bytes)
+  if (!atlas && this->pixels.size() != bytes)
     Fail("{} bytes do not fill a {} x {} texture", this->pixels.size(), size.x, size.y);
 }
 
@@ -53,7 +51,7 @@ Texture Texture::Decoded(std::span<const std::uint8_t> png, std::string_view sou
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-  if (atlas) return blank.Bytes();
+  if (atlas) Fail("an atlas's pixels are with the driver");
   if (pixels.empty() && !encoded.empty()) pixels = Decode(encoded, "a texture");
   return pixels;
 }
@@ -69,41 +67,45 @@ int Texture::BytesPerPixel() const {
 
 Color Texture::At(int x, int y) const {
   if (format == Format::Target || x < 0 || y < 0 || x >= size.x || y >= size.y) return kClear;
-  const std::uint8_t* pixel = &Pixels()[(std::size_t(y) * size.x + x) * BytesPerPixel()];
+  const std::uint8_t* pixel = nullptr;
+  if (!atlas) pixel = &Pixels()[(std::size_t(y) * size.x + x) * BytesPerPixel()];
+  // The latest write wins.
+  for (const auto& [corner, extent, rows] : changes.written) {
+    const Size at = Size(x, y) - corner;
+    if (glm::all(glm::greaterThanEqual(at, Size(0))) && glm::all(glm::lessThan(at, extent)))
+      pixel = &rows[(std::size_t(at.y) * extent.x + at.x) * BytesPerPixel()];
+  }
+  if (!pixel) return kClear;
   const auto channel = [pixel](int i) { return float(pixel[i]) / 255; };
   if (format == Format::Coverage) return kWhite.WithAlpha(channel(0));
   return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows) {
+void Texture::CheckInside(Size corner, Size extent) const {
+  if (!atlas) Fail("only an atlas is written to");
   const Size end = corner + extent;
-  const std::size_t rowBytes = std::size_t(extent.x) * BytesPerPixel();
-  if (std::min({corner.x, corner.y, extent.x, extent.y, size.x - end.x, size.y - end.y}) < 0 ||
-      rows.size() != rowBytes * extent.y) {
+  if (std::min({corner.x, corner.y, extent.x, extent.y, size.x - end.x, size.y - end.y}) < 0) {
     Fail("cannot write {} x {} pixels at {}, {} of a {} x {} texture", extent.x, extent.y, corner.x, corner.y, size.x,
          size.y);
   }
-  Pixels();
-  encoded.clear();
-  std::uint8_t* const start = atlas ? blank.Bytes().data() : pixels.data();
-  for (int y = 0; y < extent.y; ++y) {
-    const std::size_t place = (std::size_t(corner.y + y) * size.x + corner.x) * BytesPerPixel();
-    std::copy_n(rows.data() + y * rowBytes, rowBytes, start + place);
-  }
-  writtenRows.emplace_back(corner.y, end.y);
 }
 
-std::pair<int, int> Texture::RowsChangedSince(int revision) const {
-  std::pair rows(size.y, 0);
-  for (const auto& [first, end] : std::span(writtenRows).subspan(revision)) {
-    rows = {std::min(rows.first, first), std::max(rows.second, end)};
-  }
-  return rows;
+void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows) {
+  CheckInside(corner, extent);
+  if (rows.size() != std::size_t(extent.x) * extent.y * BytesPerPixel())
+    Fail("{} bytes do not fill {} x {} pixels", rows.size(), extent.x, extent.y);
+  changes.written.push_back({corner, extent, {rows.begin(), rows.end()}});
 }
 
-ZeroedBytes Texture::Renew() {
+void Texture::Move(const Moved& move) {
+  CheckInside(move.from, move.extent);
+  CheckInside(move.to, move.extent);
+  changes.moved.push_back(move);
+}
+
+Texture::Changes Texture::Renew() {
   if (!atlas) Fail("only an atlas can start afresh");
-  return std::exchange(blank, ZeroedBytes(blank.Bytes().size()));
+  return TakeChanges();
 }
 
 void Texture::Save(const std::filesystem::path& file) const {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/core/ZeroedBytes.h"
 
 namespace engine {
 
@@ -24,8 +24,25 @@ class Texture {
     Target,    // no pixels in memory: a camera draws into it
   };
 
-  // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps. An atlas's memory is taken only
-  // where it is written.
+  // Of an atlas: a rectangle of tightly packed rows from the top.
+  struct Written {
+    Size corner;
+    Size extent;
+    std::vector<std::uint8_t> rows;
+  };
+  // Of an atlas: a rectangle to copy within it, from what a driver was last given.
+  struct Moved {
+    Size from;
+    Size to;
+    Size extent;
+  };
+  struct Changes {
+    std::vector<Written> written;
+    std::vector<Moved> moved;  // to be made before anything is written
+  };
+
+  // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps. It keeps what is written into it
+  // only until a driver takes it, so its pixels are held once.
   Texture(Size size, Format format, std::vector<std::uint8_t> pixels = {});
 
   // `source` names the bytes in an error.
@@ -35,35 +52,37 @@ class Texture {
 
   Size Dimensions() const { return size; }
   Format PixelFormat() const { return format; }
+  // Not of an atlas.
   std::span<const std::uint8_t> Pixels() const;
   // Frees the pixels of a decoded picture until they are asked for again.
   void Compact() const;
   bool IsAtlas() const { return atlas; }
+  // Of an atlas, only what no driver has taken yet; the rest reads as clear.
   Color At(int x, int y) const;
 
-  // Replaces a rectangle, which must lie inside, by tightly packed rows.
+  // Of an atlas: a rectangle, which must lie inside, is replaced by these rows, or by another that it holds.
   void Write(Size corner, Size extent, std::span<const std::uint8_t> rows);
-  // Grows with every Write.
-  int Revision() const { return int(writtenRows.size()); }
-  // The first row and the end of the rows written after that revision.
-  std::pair<int, int> RowsChangedSince(int revision) const;
-  // Of an atlas: starts it afresh and hands back what it held. It stays the same texture, so a driver's copy keeps its
-  // storage and is sent only what is written next.
-  ZeroedBytes Renew();
+  void Move(const Moved& move);
+  bool HasChanges() const { return !changes.written.empty() || !changes.moved.empty(); }
+  // For a driver, which takes all that has changed since it last did.
+  Changes TakeChanges() const { return std::exchange(changes, {}); }
+  // Of an atlas: starts it afresh and hands back what no driver has taken. It stays the same texture, so a driver's
+  // copy keeps its storage and is sent only what changes next.
+  Changes Renew();
 
   // For a PNG file of Rgba pixels.
   void Save(const std::filesystem::path& file) const;
 
  private:
   int BytesPerPixel() const;
+  void CheckInside(Size corner, Size extent) const;
 
   Size size;
   Format format = Format::Rgba;
   mutable std::vector<std::uint8_t> pixels;
-  ZeroedBytes blank;                  // an atlas's pixels
-  std::vector<std::uint8_t> encoded;  // if it came from a file and has not been written to
+  std::vector<std::uint8_t> encoded;  // if it came from a file
   bool atlas = false;
-  std::vector<std::pair<int, int>> writtenRows;
+  mutable Changes changes;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

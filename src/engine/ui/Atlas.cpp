@@ -1,7 +1,6 @@
 #include "engine/ui/Atlas.h"
 
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "engine/core/Error.h"
@@ -76,6 +75,15 @@ Atlas::SpriteKey Atlas::KeyOf(const Sprite& sprite, Vec2 pixelsOnScreen) {
   return {sprite.Name(), ReductionFor(sprite.PixelSize(), pixelsOnScreen)};
 }
 
+// As Reduce makes it.
+Size Atlas::RimmedSize(const SpriteKey& key, const Sprite& sprite) {
+  return glm::max(sprite.PixelSize() / key.second, 1) + 2;
+}
+
+bool Atlas::GoesApart(Size rimmed) {
+  return std::max(rimmed.x, rimmed.y) > kLongestSharedSide || rimmed.x * rimmed.y > kLargestSharedArea;
+}
+
 Atlas::Rimmed Atlas::Reduce(const Sprite& sprite, int reduction) {
   const Texture decoded = sprite.Decode();
   const Source source{decoded.Pixels(), decoded.Dimensions()};
@@ -140,17 +148,21 @@ void Atlas::Prepare(std::span<const SpriteRequest> requests) {
   }
 }
 
+Patch Atlas::PatchAt(const std::shared_ptr<const Texture>& texture, Size corner, Size rimmed, bool opaque) {
+  const Vec2 topLeft = Vec2(corner + 1) / Vec2(texture->Dimensions());
+  const Vec2 bottomRight = Vec2(corner + rimmed - 1) / Vec2(texture->Dimensions());
+  return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, opaque};
+}
+
 Patch Atlas::Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture) {
   texture->Write(corner, picture.size, {&picture.pixels[0][0], picture.pixels.size() * sizeof(Pixel)});
-  const Vec2 topLeft = Vec2(corner + 1) / Vec2(texture->Dimensions());
-  const Vec2 bottomRight = Vec2(corner + picture.size - 1) / Vec2(texture->Dimensions());
   const bool opaque = std::ranges::all_of(picture.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
-  return {texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, opaque};
+  return PatchAt(texture, corner, picture.size, opaque);
 }
 
 Patch Atlas::Insert(const Rimmed& picture) {
   if (!page || pixelsApart > kMostPixelsApart) TurnPage();
-  if (std::max(picture.size.x, picture.size.y) > kLongestSharedSide || picture.pixels.size() > kLargestSharedArea) {
+  if (GoesApart(picture.size)) {
     pixelsApart += picture.pixels.size();
     return Write(std::make_shared<Texture>(picture.size, Texture::Format::Rgba), {}, picture);
   }
@@ -158,19 +170,22 @@ Patch Atlas::Insert(const Rimmed& picture) {
   return Write(page, corner, picture);
 }
 
-Size Atlas::Reserve(Size size) {
+std::optional<Size> Atlas::FindRoom(Shelves& shelves, Size size) {
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (glm::ivec3& shelf : shelves) {
     const bool suits = shelf.z >= height && shelf.z <= height * 3 / 2;
-    if (suits && shelf.x + size.x <= kPageSide) return {std::exchange(shelf.x, shelf.x + size.x), shelf.y};
+    if (suits && shelf.x + size.x <= kPageSide) return Size(std::exchange(shelf.x, shelf.x + size.x), shelf.y);
   }
   const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().z;
-  if (top + height > kPageSide) {
-    TurnPage();
-    return Reserve(size);
-  }
+  if (top + height > kPageSide) return std::nullopt;
   shelves.emplace_back(size.x, top, height);
-  return {0, top};
+  return Size(0, top);
+}
+
+Size Atlas::Reserve(Size size) {
+  if (const auto room = FindRoom(shelves, size)) return *room;
+  TurnPage();
+  return Reserve(size);
 }
 
 // From the old page, or anew.
@@ -190,31 +205,39 @@ Patch Atlas::Place(const Key& key, F make) {
     pixelsApart += std::size_t(old.texture->Dimensions().x) * old.texture->Dimensions().y;
     return old;
   }
-  Patch patch = Insert(Lift(old));
+  Patch patch = Carry(old);
   patch.aroundPen = old.aroundPen;
   return patch;
 }
 
-// The rows of a patch on the page before its turn, rim included, as Write placed them.
-Atlas::Rimmed Atlas::Lift(const Patch& patch) const {
-  const Size page = patch.texture->Dimensions();
-  const Size corner = Size(glm::round(Vec2(patch.uv.min.x, patch.uv.max.y) * Vec2(page))) - 1;
-  const Size end = Size(glm::round(Vec2(patch.uv.max.x, patch.uv.min.y) * Vec2(page))) + 1;
-  Rimmed picture{end - corner};
-  picture.pixels.resize(std::size_t(picture.size.x) * picture.size.y);
-  const std::uint8_t* rows = earlier.pixels.Bytes().data();
-  const std::size_t rowBytes = std::size_t(picture.size.x) * sizeof(Pixel);
-  for (int y = 0; y < picture.size.y; ++y) {
-    std::memcpy(&picture.pixels[std::size_t(y) * picture.size.x][0],
-                rows + (std::size_t(corner.y + y) * page.x + corner.x) * sizeof(Pixel), rowBytes);
+// A patch of the page before its turn, rim included, taken to a new place: its rows if no driver has them yet, or else
+// a copy within the driver's, which still holds the page as it was until it is next given what has changed.
+Patch Atlas::Carry(const Patch& old) {
+  const Size side = page->Dimensions();
+  const Size corner = Size(glm::round(Vec2(old.uv.min.x, old.uv.max.y) * Vec2(side))) - 1;
+  const Size rimmed = Size(glm::round(Vec2(old.uv.max.x, old.uv.min.y) * Vec2(side))) + 1 - corner;
+  if (const auto held = earlier.written.find({corner.x, corner.y}); held != earlier.written.end()) {
+    const Texture::Written& written = earlier.held.written[held->second];
+    Rimmed picture{rimmed, std::vector<Pixel>(written.rows.size() / sizeof(Pixel))};
+    std::memcpy(&picture.pixels[0][0], written.rows.data(), written.rows.size());
+    return Insert(picture);
   }
-  return picture;
+  const auto moved = earlier.moved.find({corner.x, corner.y});
+  const Size from = moved != earlier.moved.end() ? moved->second : corner;
+  const Size to = Reserve(rimmed);
+  page->Move({from, to, rimmed});
+  return PatchAt(page, to, rimmed, old.opaque);
 }
 
 // The rest of the frame copies from what the page held.
 void Atlas::TurnPage() {
   if (page) {
-    earlier = {page->Renew(), std::move(sprites), std::move(glyphs)};
+    earlier = {page->Renew(), {}, {}, std::move(sprites), std::move(glyphs)};
+    for (std::size_t i = 0; i < earlier.held.written.size(); ++i) {
+      const Size corner = earlier.held.written[i].corner;
+      earlier.written[{corner.x, corner.y}] = i;
+    }
+    for (const Texture::Moved& move : earlier.held.moved) earlier.moved[{move.to.x, move.to.y}] = move.from;
     ++turns;
   } else {
     page = std::make_shared<Texture>(Size(kPageSide), Texture::Format::Rgba);

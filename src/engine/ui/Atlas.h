@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/ui/Fonts.h"
@@ -25,7 +26,8 @@ struct SpriteRequest {
 
 // Gathers sprites and glyphs in one texture as they are first drawn, each at about the size that it has on screen, so
 // that most of a screen is one draw call and needs no mipmaps. A full page is turned: it starts empty, and what is
-// drawn after is copied from what it held until the next Prepare. It stays one texture, whose storage the driver keeps.
+// drawn after is copied from what it held until the next Prepare. It stays one texture, whose storage the driver keeps;
+// the pixels are held only there, and a copy is made within it.
 class Atlas {
  public:
   explicit Atlas(Fonts& fonts) : fonts(fonts) {}
@@ -50,27 +52,37 @@ class Atlas {
   };
 
   using SpriteKey = std::pair<std::string, int>;  // the name and the reduction
+  using Shelves = std::vector<glm::ivec3>;        // the width in use, top and height
+  using Corner = std::pair<int, int>;
 
   static SpriteKey KeyOf(const Sprite& sprite, Vec2 pixelsOnScreen);
+  static Size RimmedSize(const SpriteKey& key, const Sprite& sprite);
+  static bool GoesApart(Size rimmed);
   template <class F>
   static Rimmed Paint(Size inner, F pixelAt);
   static Rimmed Reduce(const Sprite& sprite, int reduction);
+  static Patch PatchAt(const std::shared_ptr<const Texture>& texture, Size corner, Size rimmed, bool opaque);
   static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
-  Rimmed Lift(const Patch& patch) const;
+  static std::optional<Size> FindRoom(Shelves& shelves, Size size);
   template <class Key, class F>
   Patch Place(const Key& key, F make);
+  Patch Carry(const Patch& old);
   Patch Insert(const Rimmed& picture);
   Size Reserve(Size size);
   void TurnPage();
 
   Fonts& fonts;
   std::shared_ptr<Texture> page;
-  std::vector<glm::ivec3> shelves;  // the width in use, top and height
+  Shelves shelves;
   std::map<SpriteKey, Patch> sprites;
   std::map<SpriteKey, Rimmed> prepared;
   std::unordered_map<std::uint64_t, Patch> glyphs;
+  // What the page showed before its last turn: pixels that no driver has taken yet, those moved within it, and where
+  // each was.
   struct Earlier {
-    ZeroedBytes pixels;
+    Texture::Changes held;
+    std::map<Corner, std::size_t> written;  // by corner, the index in `held`
+    std::map<Corner, Size> moved;           // from where, by where it went
     std::map<SpriteKey, Patch> sprites;
     std::unordered_map<std::uint64_t, Patch> glyphs;
   } earlier;

@@ -14,6 +14,24 @@ class UiDrawing : public InterfaceTest {
     return Overlay::Get();
   }
 
+  static Texture Screen() {
+    Drawn();
+    Renderer::Get().Draw();
+    return Renderer::Get().ReadPixels();
+  }
+
+  // As the atlas holds them, while no driver has taken them.
+  static std::vector<Color> PixelsOf(const Patch& patch) {
+    const Vec2 size(patch.texture->Dimensions());
+    const Vec2 from = glm::min(patch.uv.min, patch.uv.max) * size;
+    const Vec2 to = glm::max(patch.uv.min, patch.uv.max) * size;
+    std::vector<Color> pixels;
+    for (float y = from.y + 0.5F; y < to.y; ++y) {
+      for (float x = from.x + 0.5F; x < to.x; ++x) pixels.push_back(patch.texture->At(int(x), int(y)));
+    }
+    return pixels;
+  }
+
   // The colour of the topmost triangle at that offset from the screen's middle.
   static Color ColorAt(Vec2 offset) {
     const Vec2 point = Vec2(kReference) / 2.0F + offset;
@@ -186,22 +204,12 @@ TEST_F(UiDrawing, SpritesReducedAheadTogetherFillTheAtlasAsOneByOne) {
   }
   for (const auto& [early, late] : patches) {
     EXPECT_EQ(Vec4(early.uv.min, early.uv.max), Vec4(late.uv.min, late.uv.max));
-    EXPECT_TRUE(std::ranges::equal(early.texture->Pixels(), late.texture->Pixels()));
+    EXPECT_EQ(PixelsOf(early), PixelsOf(late));
   }
 }
 
 TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
   Show("{}");
-  const auto pixelsOf = [](const Patch& patch) {
-    const Vec2 size(patch.texture->Dimensions());
-    const Vec2 from = glm::min(patch.uv.min, patch.uv.max) * size;
-    const Vec2 to = glm::max(patch.uv.min, patch.uv.max) * size;
-    std::vector<Color> pixels;
-    for (float y = from.y + 0.5F; y < to.y; ++y) {
-      for (float x = from.x + 0.5F; x < to.x; ++x) pixels.push_back(patch.texture->At(int(x), int(y)));
-    }
-    return pixels;
-  };
   Atlas atlas(Interface::Get().fonts);
   const Sprite card = Sprite::Load("card");
   atlas.Of(card, {90, 120});
@@ -214,9 +222,30 @@ TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
   ASSERT_GT(atlas.Turns(), 0);
   const Patch carried = atlas.Of(card, {90, 120});
   Atlas fresh(Interface::Get().fonts);
-  const std::vector<Color> expected = pixelsOf(fresh.Of(card, {90, 120}));
+  const std::vector<Color> expected = PixelsOf(fresh.Of(card, {90, 120}));
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(pixelsOf(carried), expected);
+  EXPECT_EQ(PixelsOf(carried), expected);
+}
+
+// Once the driver holds a picture, only its copy has the pixels, and a turn moves them within it.
+TEST_F(UiDrawing, APictureThatTheDriverHoldsLooksTheSameAfterThePageTurns) {
+  options.mode = WindowMode::Offscreen;
+  Show(R"({"UiRect": {"anchor": "BottomLeft", "size": [90, 120]}, "Image": {"sprite": "card"}})");
+  const auto card = [](const Texture& screen) {
+    std::vector<Color> pixels;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 90; ++x) pixels.push_back(screen.At(x, screen.Dimensions().y - 1 - y));
+    }
+    return pixels;
+  };
+  const std::vector<Color> before = card(Screen());
+  ASSERT_NE(before.front(), before[before.size() / 2]);
+  const auto big = Show(R"({"UiRect": {"anchor": "TopRight", "size": [900, 500]}, "Text": {"text": "WXYZ"}})");
+  const int turns = Interface::Get().SharedAtlas().Turns();
+  for (big->Get<Text>()->size = 100; Interface::Get().SharedAtlas().Turns() == turns; ++big->Get<Text>()->size) {
+    EXPECT_EQ(card(Screen()), before);
+  }
+  EXPECT_EQ(card(Screen()), before);
 }
 
 TEST_F(UiDrawing, APageThatIsClosedWhileItOpensStillEndsInItsPlace) {

@@ -20,14 +20,40 @@ int SparablePixels(const Texture& texture) {
   return !texture.IsAtlas() && IsDecodedOnDemand(size) ? size.x * size.y : 0;
 }
 
-void SendRows(const Texture& texture, int first, int end) {
-  const Size size = texture.Dimensions();
-  const std::size_t rowBytes = texture.Pixels().size() / size.y;
-  const GLenum format = texture.PixelFormat() == Texture::Format::Coverage ? GL_RED : GL_RGBA;
+GLenum FormatOf(const Texture& texture) {
+  return texture.PixelFormat() == Texture::Format::Coverage ? GL_RED : GL_RGBA;
+}
+
+void Send(Size corner, Size extent, GLenum format, const std::uint8_t* rows) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, format, GL_UNSIGNED_BYTE,
-                  texture.Pixels().data() + first * rowBytes);
-  if (!texture.IsAtlas()) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, format, GL_UNSIGNED_BYTE, rows);
+}
+
+// Every move reads the texture as it was before any of them, so they all go by way of a scratch texture.
+void Move(GLuint texture, GLenum storage, std::span<const Texture::Moved> moves) {
+  Size reach(1);
+  for (const auto& [from, to, extent] : moves) reach = glm::max(reach, to + extent);
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  const FramebufferName source;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  const TextureName scratch = MakeTexture(storage, reach);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  for (const auto& [from, to, extent] : moves)
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, from.x, from.y, extent.x, extent.y);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, 0);
+  Bind(kPictureUnit, texture, 0);
+  for (const auto& [from, to, extent] : moves)
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, to.x, to.y, extent.x, extent.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
+}
+
+// Of an atlas, which is bound.
+void SendChanges(const Texture& texture, GLuint name) {
+  const Texture::Changes changes = texture.TakeChanges();
+  const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
+  if (!changes.moved.empty()) Move(name, coverage ? GL_R8 : GL_RGBA8, changes.moved);
+  for (const auto& [corner, extent, rows] : changes.written) Send(corner, extent, FormatOf(texture), rows.data());
 }
 
 TextureName Create(const Texture& texture) {
@@ -42,11 +68,12 @@ TextureName Create(const Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
+  // Nothing samples what was never written, since each patch carries its own rim: a new page sends only its patches.
   if (texture.IsAtlas()) {
-    // Nothing samples what was never written, since each patch carries its own rim: a new page sends no rows.
-    if (const auto [first, end] = texture.RowsChangedSince(0); first < end) SendRows(texture, first, end);
+    SendChanges(texture, name);
   } else if (texture.PixelFormat() != Texture::Format::Target) {
-    SendRows(texture, 0, size.y);
+    Send({}, size, FormatOf(texture), texture.Pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
   }
   texture.Compact();
   return name;
@@ -60,14 +87,12 @@ Device::Device()
 GLuint Device::Upload(const TexturePtr& texture) {
   auto entry = textures.find(texture);
   if (entry == textures.end())
-    entry =
-        textures.emplace(texture, TextureCopy{Create(*texture), texture->Revision(), SparablePixels(*texture)}).first;
+    entry = textures.emplace(texture, TextureCopy{Create(*texture), SparablePixels(*texture)}).first;
   TextureCopy& copy = entry->second;
   copy.idleFrames = 0;
-  if (copy.revision != texture->Revision()) {
-    const auto [first, end] = texture->RowsChangedSince(std::exchange(copy.revision, texture->Revision()));
+  if (texture->HasChanges()) {
     Bind(kPictureUnit, copy.name, 0);
-    SendRows(*texture, first, end);
+    SendChanges(*texture, copy.name);
   }
   return copy.name;
 }

@@ -35,7 +35,6 @@ class Device {
  private:
   struct TextureCopy {
     TextureName name;
-    int revision = 0;
     int sparablePixels = 0;
     int idleFrames = 0;
   };
