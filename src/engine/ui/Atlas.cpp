@@ -134,6 +134,7 @@ void Atlas::Prepare(std::span<const SpriteRequest> requests) {
     const auto same = [&](const auto& entry) { return entry.first == key; };
     if (!sprites.contains(key) && std::ranges::none_of(missing, same)) missing.emplace_back(std::move(key), sprite);
   }
+  if (page && !Fits(missing)) TurnPage();
   if (missing.size() < 2) return;  // one alone gains nothing from another thread
   std::vector<std::optional<Rimmed>> pictures(missing.size());
   ParallelFor(int(missing.size()), [&](int i) {
@@ -186,6 +187,15 @@ Size Atlas::Reserve(Size size) {
   if (const auto room = FindRoom(shelves, size)) return *room;
   TurnPage();
   return Reserve(size);
+}
+
+// Whether the page has room for all of them, as they would be placed.
+bool Atlas::Fits(std::span<const std::pair<SpriteKey, Sprite>> missing) const {
+  Shelves trial = shelves;
+  return std::ranges::all_of(missing, [&](const auto& entry) {
+    const Size size = RimmedSize(entry.first, entry.second);
+    return GoesApart(size) || FindRoom(trial, size).has_value();
+  });
 }
 
 // From the old page, or anew.

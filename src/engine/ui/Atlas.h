@@ -38,7 +38,8 @@ class Atlas {
   const Patch& Of(const Glyph& glyph, float size, float outline);
 
   // Decodes and reduces, on all cores, those sprites that are not on the page yet, so that the frame which first shows
-  // a screen does not do it one after another. What the next Of calls do not take is dropped at the next Prepare.
+  // a screen does not do it one after another. What the next Of calls do not take is dropped at the next Prepare. If
+  // they would not fit, the page turns now, before anything of the frame is drawn on it.
   void Prepare(std::span<const SpriteRequest> requests);
   // Grows with every turn of the page, which leaves what was drawn before it pointing at the wrong pixels.
   int Turns() const { return turns; }
@@ -64,6 +65,7 @@ class Atlas {
   static Patch PatchAt(const std::shared_ptr<const Texture>& texture, Size corner, Size rimmed, bool opaque);
   static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
   static std::optional<Size> FindRoom(Shelves& shelves, Size size);
+  bool Fits(std::span<const std::pair<SpriteKey, Sprite>> missing) const;
   template <class Key, class F>
   Patch Place(const Key& key, F make);
   Patch Carry(const Patch& old);

@@ -208,6 +208,23 @@ TEST_F(UiDrawing, SpritesReducedAheadTogetherFillTheAtlasAsOneByOne) {
   }
 }
 
+// So that the frame need not be drawn a second time.
+TEST_F(UiDrawing, APageWithoutRoomForTheSpritesOfAFrameTurnsBeforeAnyIsDrawn) {
+  Show("{}");
+  Atlas atlas(Interface::Get().fonts);
+  for (const std::string& name : ListAssets("Sprites", ".png")) {
+    const Sprite sprite = Sprite::Load(name);
+    const std::vector<SpriteRequest> frame{{sprite, Vec2(sprite.PixelSize()) / 2.0F},
+                                           {sprite, Vec2(sprite.PixelSize()) / 3.0F}};
+    atlas.Prepare(frame);
+    const int turns = atlas.Turns();
+    for (const auto& [wanted, pixels] : frame) atlas.Of(wanted, pixels);
+    ASSERT_EQ(atlas.Turns(), turns) << name;
+    if (turns > 0) return;
+  }
+  FAIL() << "the page never filled up";
+}
+
 TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
   Show("{}");
   Atlas atlas(Interface::Get().fonts);
