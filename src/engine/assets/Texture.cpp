@@ -100,12 +100,15 @@ void Texture::Write(Size corner, Size extent, std::span<const std::uint8_t> rows
 void Texture::Move(const Moved& move) {
   CheckInside(move.from, move.extent);
   CheckInside(move.to, move.extent);
+  if (!changes.renewed) Fail("a move within a texture must follow its renewal");
   changes.moved.push_back(move);
 }
 
 Texture::Changes Texture::Renew() {
   if (!atlas) Fail("only an atlas can start afresh");
-  return TakeChanges();
+  Changes held = TakeChanges();
+  changes.renewed = true;
+  return held;
 }
 
 void Texture::Save(const std::filesystem::path& file) const {

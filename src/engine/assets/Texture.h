@@ -39,6 +39,8 @@ class Texture {
   struct Changes {
     std::vector<Written> written;
     std::vector<Moved> moved;  // to be made before anything is written
+    // Since a driver last took them. All that it holds is then of the page before, which only moves still read.
+    bool renewed = false;
   };
 
   // Without `pixels` it is an atlas, which starts transparent and gets no mipmaps. It keeps what is written into it
@@ -60,7 +62,8 @@ class Texture {
   // Of an atlas, only what no driver has taken yet; the rest reads as clear.
   Color At(int x, int y) const;
 
-  // Of an atlas: a rectangle, which must lie inside, is replaced by these rows, or by another that it holds.
+  // Of an atlas: a rectangle, which must lie inside, is replaced by these rows, or by another that it holds. A move
+  // follows a renewal, before a driver takes the changes.
   void Write(Size corner, Size extent, std::span<const std::uint8_t> rows);
   void Move(const Moved& move);
   bool HasChanges() const { return !changes.written.empty() || !changes.moved.empty(); }

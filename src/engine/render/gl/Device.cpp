@@ -29,7 +29,8 @@ void Send(Size corner, Size extent, GLenum format, const std::uint8_t* rows) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, format, GL_UNSIGNED_BYTE, rows);
 }
 
-// Every move reads the texture as it was before any of them, so they all go by way of a scratch texture.
+// Every move reads the texture as it was before any of them, so they all go by way of a scratch texture. Since they
+// follow a renewal, nothing else that it holds is needed, and the scratch is copied back in one piece.
 void Move(GLuint texture, GLenum storage, std::span<const Texture::Moved> moves) {
   Size reach(1);
   for (const auto& [from, to, extent] : moves) reach = glm::max(reach, to + extent);
@@ -43,8 +44,7 @@ void Move(GLuint texture, GLenum storage, std::span<const Texture::Moved> moves)
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, from.x, from.y, extent.x, extent.y);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, 0);
   Bind(kPictureUnit, texture, 0);
-  for (const auto& [from, to, extent] : moves)
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, to.x, to.y, extent.x, extent.y);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, reach.x, reach.y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
 }
 
