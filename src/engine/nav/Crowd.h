@@ -14,14 +14,18 @@ class Crowd {
   Crowd(std::string_view bytes, std::string_view name);
 
   const NavSurface& Surface() const { return surface; }
-  bool IsFull() const;
   void Step(float seconds);
 
  private:
   friend class Walker;
 
+  // Room for one more walker, at the same index that it would have had in a crowd that never filled.
+  int Join(Vec3 point, const dtCrowdAgentParams& params);
+  void Grow();
+
   NavSurface surface;
-  dtCrowd detour;
+  std::string name;
+  std::unique_ptr<dtCrowd> detour;
   std::vector<Walker*> walkers;
 };
 

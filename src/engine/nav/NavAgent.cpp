@@ -41,7 +41,7 @@ Walker* NavAgent::Sync() {
   }
   if (walker) {
     if (moved != kZero) walker->Slide(position);
-  } else if (crowd && !crowd->IsFull()) {
+  } else if (crowd) {
     const auto spot = crowd->Surface().Detour().FindFooting(position);
     if (spot) walker = std::make_unique<Walker>(crowd, *spot, *this);
   }

@@ -20,13 +20,12 @@ using glm::make_vec3;
 
 void Store(Vec3 value, float* target) { std::copy_n(&value.x, 3, target); }
 
-int Join(dtCrowd& crowd, Vec3 point, const Gait& gait, Walker* walker) {
-  const dtCrowdAgentParams params{.radius = gait.radius,
-                                  .height = kHeight,
-                                  .maxAcceleration = kAcceleration,
-                                  .pathOptimizationRange = kShortcutRange,
-                                  .userData = walker};
-  return crowd.addAgent(&point.x, &params);
+dtCrowdAgentParams Params(const Gait& gait, Walker* walker) {
+  return {.radius = gait.radius,
+          .height = kHeight,
+          .maxAcceleration = kAcceleration,
+          .pathOptimizationRange = kShortcutRange,
+          .userData = walker};
 }
 
 }  // namespace
@@ -34,26 +33,25 @@ int Join(dtCrowd& crowd, Vec3 point, const Gait& gait, Walker* walker) {
 Walker::Walker(std::shared_ptr<Crowd> crowd, const NavSpot& spot, const Gait& gait)
     : crowd(std::move(crowd)),
       gait(gait),
-      index(Join(this->crowd->detour, spot.point, gait, this)),
-      agent(*this->crowd->detour.getEditableAgent(index)),
+      index(this->crowd->Join(spot.point, Params(gait, this))),
       previous(Position()) {
   this->crowd->walkers.push_back(this);
 }
 
 Walker::~Walker() {
-  crowd->detour.removeAgent(index);
+  crowd->detour->removeAgent(index);
   std::erase(crowd->walkers, this);
 }
 
-Vec3 Walker::Position() const { return make_vec3(agent.npos); }
+Vec3 Walker::Position() const { return make_vec3(Agent().npos); }
 
-Vec3 Walker::Velocity() const { return make_vec3(agent.vel); }
+Vec3 Walker::Velocity() const { return make_vec3(Agent().vel); }
 
-void Walker::SetVelocity(Vec3 velocity) { Store(Flat(velocity), agent.vel); }
+void Walker::SetVelocity(Vec3 velocity) { Store(Flat(velocity), Agent().vel); }
 
 void Walker::MoveCorridor(Vec3 to) {
-  agent.corridor.movePosition(&to.x, &Mesh().query, &Mesh().filter);
-  Store(make_vec3(agent.corridor.getPos()), agent.npos);
+  Agent().corridor.movePosition(&to.x, &Mesh().query, &Mesh().filter);
+  Store(make_vec3(Agent().corridor.getPos()), Agent().npos);
 }
 
 void Walker::Slide(Vec3 to) {
@@ -64,16 +62,16 @@ void Walker::Slide(Vec3 to) {
 bool Walker::GoTo(Vec3 destination) {
   const auto goal = Mesh().FindGoal(destination);
   if (!goal) return false;
-  return ShiftGoal(*goal) || Follow(Mesh().FindPath({agent.corridor.getFirstPoly(), Position()}, *goal));
+  return ShiftGoal(*goal) || Follow(Mesh().FindPath({Agent().corridor.getFirstPoly(), Position()}, *goal));
 }
 
 // Chasing someone moves the goal a little in every frame, which needs no new search.
 bool Walker::ShiftGoal(const NavSpot& goal) {
   if (status != PathStatus::Complete) return false;
-  if (Distance(make_vec3(agent.corridor.getTarget()), goal.point) > kLargestGoalShift) return false;
-  if (agent.corridor.getPathCount() >= static_cast<int>(kCorridorCapacity / 2)) return false;
-  agent.corridor.moveTargetPosition(&goal.point.x, &Mesh().query, &Mesh().filter);
-  if (agent.corridor.getLastPoly() != goal.polygon) return false;
+  if (Distance(make_vec3(Agent().corridor.getTarget()), goal.point) > kLargestGoalShift) return false;
+  if (Agent().corridor.getPathCount() >= static_cast<int>(kCorridorCapacity / 2)) return false;
+  Agent().corridor.moveTargetPosition(&goal.point.x, &Mesh().query, &Mesh().filter);
+  if (Agent().corridor.getLastPoly() != goal.polygon) return false;
   AimAt(goal);
   return true;
 }
@@ -81,9 +79,9 @@ bool Walker::ShiftGoal(const NavSpot& goal) {
 bool Walker::Follow(const NavPath& path) {
   if (path.status == PathStatus::None) return false;
   const NavSpot end{path.polygons.back(), path.corners.back()};
-  const auto here = std::ranges::find(path.polygons, agent.corridor.getFirstPoly());
+  const auto here = std::ranges::find(path.polygons, Agent().corridor.getFirstPoly());
   if (here == path.polygons.end()) {
-    NavPath fromHere = Mesh().FindPath({agent.corridor.getFirstPoly(), Position()}, end);
+    NavPath fromHere = Mesh().FindPath({Agent().corridor.getFirstPoly(), Position()}, end);
     fromHere.status = std::min(fromHere.status, path.status);
     return Follow(fromHere);
   }
@@ -91,7 +89,7 @@ bool Walker::Follow(const NavPath& path) {
   const auto held = ahead.first(std::min(ahead.size(), kCorridorCapacity));
   Vec3 target;
   Mesh().query.closestPointOnPoly(held.back(), &end.point.x, &target.x, nullptr);
-  agent.corridor.setCorridor(&target.x, held.data(), static_cast<int>(held.size()));
+  Agent().corridor.setCorridor(&target.x, held.data(), static_cast<int>(held.size()));
   AimAt(end);
   status = path.status;
   return true;
@@ -99,36 +97,36 @@ bool Walker::Follow(const NavPath& path) {
 
 // Bypasses the crowd's own queue of requests, which would answer some frames later.
 void Walker::AimAt(const NavSpot& end) {
-  agent.targetState = DT_CROWDAGENT_TARGET_VALID;
-  agent.targetRef = end.polygon;
-  Store(end.point, agent.targetPos);
+  Agent().targetState = DT_CROWDAGENT_TARGET_VALID;
+  Agent().targetRef = end.polygon;
+  Store(end.point, Agent().targetPos);
 }
 
 void Walker::ResetPath() {
-  crowd->detour.resetMoveTarget(index);
-  agent.corridor.reset(agent.corridor.getFirstPoly(), agent.npos);
+  crowd->detour->resetMoveTarget(index);
+  Agent().corridor.reset(Agent().corridor.getFirstPoly(), Agent().npos);
   status = PathStatus::None;
 }
 
 float Walker::RemainingDistance(float beyond) const {
   if (status == PathStatus::None) return 0;
   if (const float least = LeastRemainingDistance(); least > beyond) return least;
-  const Vec3 target = make_vec3(agent.corridor.getTarget());
-  const std::span polygons(agent.corridor.getPath(), agent.corridor.getPathCount());
+  const Vec3 target = make_vec3(Agent().corridor.getTarget());
+  const std::span polygons(Agent().corridor.getPath(), Agent().corridor.getPathCount());
   const NavPath rest{.corners = Mesh().Corners(Position(), target, polygons)};
-  return rest.Length() + Length(Flat(make_vec3(agent.targetPos) - target));
+  return rest.Length() + Length(Flat(make_vec3(Agent().targetPos) - target));
 }
 
 // A walk is no shorter than the straight line from its start to its end, which costs far less to know than the walk.
 // Both are where the straightening of the path puts them; a walk of too many corners ends at the target instead. A
 // corridor that holds a lost polygon gets 0, because the straightening would end its walk there.
 float Walker::LeastRemainingDistance() const {
-  const std::span polygons(agent.corridor.getPath(), agent.corridor.getPathCount());
+  const std::span polygons(Agent().corridor.getPath(), Agent().corridor.getPathCount());
   const auto linked = [&](dtPolyRef polygon) { return Mesh().mesh.isValidPolyRef(polygon); };
   if (polygons.empty() || !std::ranges::all_of(polygons, linked)) return 0;
-  const Vec3 target = make_vec3(agent.corridor.getTarget());
+  const Vec3 target = make_vec3(Agent().corridor.getTarget());
   Vec3 start, end;
-  if (dtStatusFailed(Mesh().query.closestPointOnPolyBoundary(polygons.front(), agent.npos, &start.x)) ||
+  if (dtStatusFailed(Mesh().query.closestPointOnPolyBoundary(polygons.front(), Agent().npos, &start.x)) ||
       dtStatusFailed(Mesh().query.closestPointOnPolyBoundary(polygons.back(), &target.x, &end.x))) {
     return 0;
   }
@@ -139,12 +137,12 @@ float Walker::LeastRemainingDistance() const {
 
 bool Walker::HasArrived() const {
   const float near = std::max(gait.stoppingDistance, kNearlyThere);
-  return Length(Flat(make_vec3(agent.targetPos) - Position())) <= near && RemainingDistance(near) <= near;
+  return Length(Flat(make_vec3(Agent().targetPos) - Position())) <= near && RemainingDistance(near) <= near;
 }
 
 bool Walker::MustGiveWay() const {
-  return std::any_of(agent.neis, agent.neis + agent.nneis, [&](const dtCrowdNeighbour& neighbour) {
-    const dtCrowdAgent& other = *crowd->detour.getAgent(neighbour.idx);
+  return std::any_of(Agent().neis, Agent().neis + Agent().nneis, [&](const dtCrowdNeighbour& neighbour) {
+    const dtCrowdAgent& other = *crowd->detour->getAgent(neighbour.idx);
     return other.active && static_cast<const Walker*>(other.params.userData)->gait.priority <= gait.priority;
   });
 }
@@ -153,16 +151,16 @@ void Walker::BeforeStep() {
   previous = Position();
   standing = gait.stopped || gait.speed <= 0 || status == PathStatus::None || HasArrived();
   givingWay = !standing && MustGiveWay();
-  agent.params.radius = gait.radius;
-  agent.params.collisionQueryRange = gait.radius + kNeighbourRange;
-  agent.params.maxSpeed = standing ? 0 : gait.speed;
-  agent.params.updateFlags = standing ? 0 : kSteering | (givingWay ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+  Agent().params.radius = gait.radius;
+  Agent().params.collisionQueryRange = gait.radius + kNeighbourRange;
+  Agent().params.maxSpeed = standing ? 0 : gait.speed;
+  Agent().params.updateFlags = standing ? 0 : kSteering | (givingWay ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
   if (standing) SetVelocity(kZero);
 }
 
 // The crowd parts any two walkers that overlap. Only those who give way keep that push.
 void Walker::AfterStep(float seconds) {
-  if (!givingWay && agent.nneis > 0) MoveCorridor(previous + Velocity() * seconds);
+  if (!givingWay && Agent().nneis > 0) MoveCorridor(previous + Velocity() * seconds);
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ class Walker {
 
  private:
   NavSurface::Data& Mesh() const { return crowd->surface.Detour(); }
+  // Looked up each time: a crowd that grows moves its agents.
+  dtCrowdAgent& Agent() const { return *crowd->detour->getEditableAgent(index); }
   bool ShiftGoal(const NavSpot& goal);
   void AimAt(const NavSpot& end);
   void MoveCorridor(Vec3 to);
@@ -46,7 +48,6 @@ class Walker {
   std::shared_ptr<Crowd> crowd;
   const Gait& gait;
   int index;
-  dtCrowdAgent& agent;
   PathStatus status = PathStatus::None;
   Vec3 previous;
   bool standing = true;

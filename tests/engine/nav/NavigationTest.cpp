@@ -211,6 +211,35 @@ TEST_F(Agents, AThrongMovesTheSameWayTwice) {
   EXPECT_EQ(run(), first);
 }
 
+// Standers far away on the island fill the crowd in mid-walk, so that it grows under the walkers.
+TEST_F(Agents, AThrongWalksTheSameWayWhenTheCrowdGrowsUnderIt) {
+  const auto run = [&](int standers) {
+    const PhysicsServices fresh;
+    const Ref<Object> scene = Make(R"({"NavMesh": {"file": "Town"}})");
+    std::vector<Ref<NavAgent>> agents;
+    for (int i = 0; i < 12; ++i) {
+      agents.push_back(AgentAt({i % 3, 0, -5}));
+      agents.back()->Owner().SetParent(scene);
+      agents.back()->SetDestination({0, 0, 5});
+    }
+    for (int frame = 0; frame < 240; ++frame) {
+      if (frame == 100) {
+        for (int i = 0; i < standers; ++i) {
+          AgentAt(kIsland + Vec3(i % 9 - 4, 0, i / 9 % 9 - 4))->Owner().SetParent(scene);
+        }
+      }
+      world.BeginFrame(1 / 60.0F);
+      Navigation::Get().Update();
+    }
+    std::vector<Vec3> positions;
+    for (const auto& agent : agents) positions.push_back(agent->Position());
+    for (const auto& stander : scene->FindAllInTree<NavAgent>()) EXPECT_TRUE(stander->IsOnMesh());
+    scene->SetActive(false);
+    return positions;
+  };
+  EXPECT_EQ(run(200), run(0));
+}
+
 TEST_F(Agents, AreNotPushedThroughAWallButCanBePutBehindIt) {
   const Ref<NavAgent> agent = AgentAt({0, 0, -2});
   Step();
