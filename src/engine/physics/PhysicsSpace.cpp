@@ -25,6 +25,7 @@ PhysicsSpace::PhysicsSpace() {
 
 void PhysicsSpace::Add(Volume& volume) {
   changed = true;
+  volume.order = added++;
   if (volume.kind == Volume::Kind::HitBox) return AddHitBox(volume);
   (volume.kind == Volume::Kind::Plain ? plain : scenery).push_back(&volume);
   hasNewScenery |= volume.kind == Volume::Kind::Scenery;
@@ -46,6 +47,7 @@ void PhysicsSpace::AddHitBox(Volume& volume) {
 
 void PhysicsSpace::Remove(Volume& volume) {
   changed = true;
+  if (volume.pending) std::erase(pending, &volume);
   if (volume.kind != Volume::Kind::HitBox) {
     std::erase(volume.kind == Volume::Kind::Plain ? plain : scenery, &volume);
     return;
@@ -73,6 +75,19 @@ void PhysicsSpace::PlaceNewScenery() {
   }
 }
 
+// Bullet's tree of bounds takes its shape from the order of the updates, so they come in the order of a pass over the
+// scenery and then the plain volumes, which are each kept in the order of their adding.
+void PhysicsSpace::RefreshPending() {
+  std::ranges::sort(pending, {}, [](const Volume* volume) {
+    return std::pair(volume->kind != Volume::Kind::Scenery, volume->order);
+  });
+  for (Volume* volume : pending) {
+    volume->pending = false;
+    volume->Refresh();
+  }
+  pending.clear();
+}
+
 void PhysicsSpace::Regroup() {
   std::unordered_map<const Motion*, std::vector<Volume*>> parts;
   const auto assign = [&](Volume& volume) {
@@ -95,8 +110,7 @@ void PhysicsSpace::Regroup() {
 
 void PhysicsSpace::Step() {
   PlaceNewScenery();
-  for (Volume* volume : scenery) volume->Refresh();
-  for (Volume* volume : plain) volume->Refresh();
+  RefreshPending();
   if (changed) Regroup();
   for (Motion* motion : motions) motion->BeforeStep();
   if (std::ranges::none_of(motions, &Motion::IsAwake)) return;

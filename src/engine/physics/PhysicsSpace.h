@@ -45,6 +45,8 @@ class PhysicsSpace {
   void Remove(Motion& motion);
   // Has the next step work out again which collider belongs to which body.
   void NoteChange() { changed = true; }
+  // Has the next step refresh a plain or scenery volume.
+  void Pend(Volume& volume) { pending.push_back(&volume); }
 
   void Step();
   void Present(float blend);
@@ -68,6 +70,7 @@ class PhysicsSpace {
 
   void AddHitBox(Volume& volume);
   void PlaceNewScenery();
+  void RefreshPending();
   void Regroup();
   void FindSupport();
 
@@ -75,6 +78,8 @@ class PhysicsSpace {
   std::vector<Volume*> scenery;
   std::vector<Figure> figures;
   std::vector<Motion*> motions;  // parents before their children
+  std::vector<Volume*> pending;
+  std::uint64_t added = 0;
   bool changed = false;
   bool hasNewScenery = false;
 };

@@ -29,11 +29,19 @@ Volume::Volume(Collider& collider, std::shared_ptr<PhysicsSpace> space)
   object.setFriction(1);
   object.setActivationState(ISLAND_SLEEPING);
   this->space->Add(*this);
+  if (kind != Kind::HitBox) collider.Owner().Watch(*this);
+  PlaceChanged();
 }
 
 Volume::~Volume() {
+  if (kind != Kind::HitBox) collider.Owner().Unwatch(*this);
   SetObstacle(false);
   space->Remove(*this);
+}
+
+void Volume::PlaceChanged() {
+  if (kind == Kind::HitBox || std::exchange(pending, true)) return;
+  space->Pend(*this);
 }
 
 void Volume::Refresh() {
@@ -63,6 +71,7 @@ void Volume::Rebuild(Vec3 newScale) {
 void Volume::Invalidate() {
   stale = true;
   space->NoteChange();
+  PlaceChanged();
 }
 
 void Volume::SetObstacle(bool value) {

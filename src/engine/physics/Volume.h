@@ -11,7 +11,7 @@ namespace engine {
 class PhysicsSpace;
 
 // The Bullet side of an enabled collider; private to the physics folder.
-class Volume {
+class Volume final : public PlaceWatcher {
  public:
   enum class Kind { Plain, Scenery, HitBox };
 
@@ -23,6 +23,8 @@ class Volume {
   // Catches up with the object's place, scale and parent. All that follows describes the last such call.
   void Refresh();
   void Invalidate();
+  // Has the next step refresh it, as it refreshes only what may have changed.
+  void PlaceChanged() override;
   // An obstacle is in Bullet's world, where it stops the moving bodies and is not moved by them.
   void SetObstacle(bool value);
 
@@ -42,6 +44,8 @@ class Volume {
   // As of the last step, for a collider that someone listens to.
   std::vector<Ref<Collider>> touching;
   std::optional<Vec3> lastCenter;
+  std::uint64_t order = 0;  // of its adding, among all that the space has had
+  bool pending = false;     // in the space's list of volumes to refresh
 
  private:
   void Rebuild(Vec3 newScale);

@@ -21,6 +21,23 @@ enum class Search { Active, All };
 // What stays as it is when an object gets another parent.
 enum class Keep { World, Local };
 
+// Told whenever an object that it watches may have moved in the world, by itself or with one above it, so that it
+// need not look at the object when it has not.
+class PlaceWatcher {
+ public:
+  virtual void PlaceChanged() = 0;
+
+ protected:
+  PlaceWatcher() = default;
+  PlaceWatcher(const PlaceWatcher&) = delete;
+  PlaceWatcher& operator=(const PlaceWatcher&) = delete;
+  ~PlaceWatcher() = default;
+
+ private:
+  friend class Object;
+  PlaceWatcher* nextWatcher = nullptr;  // of the same object
+};
+
 // A dynamic_cast that remembers its answer for each class, as the interface searches thousands of components a frame.
 template <class T, class Base>
 T* CastComponent(Base& component) {
@@ -110,6 +127,9 @@ class Object final : public Entity {
   Vec3 ToLocal(Vec3 worldPoint) const;
   // Differs from an earlier answer if the object, or one above it, may have moved since.
   std::uint32_t Revision() const;
+  // Until it is unwatched, which it must be before the object goes.
+  void Watch(PlaceWatcher& watcher) const;
+  void Unwatch(PlaceWatcher& watcher) const;
 
   // `setUp` sets the fields of the new component before its creation callback.
   template <class T>
@@ -194,6 +214,7 @@ class Object final : public Entity {
   Object* parent = nullptr;        // the world's hidden top object for a root
   const Object* CopyRoot() const;  // the root of the copy of a file that holds this object, if any
 
+  mutable PlaceWatcher* watchers = nullptr;
   const Document* madeFrom = nullptr;  // on the root of a copy of a template or scene: its resolved file
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;

@@ -16,6 +16,7 @@ void Object::Locate() const {
 
 void Object::MarkStale() {
   stale = true;
+  for (PlaceWatcher* watcher = watchers; watcher; watcher = watcher->nextWatcher) watcher->PlaceChanged();
   for (const auto& child : children) {
     if (!child->stale) child->MarkStale();
   }
@@ -35,6 +36,14 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 std::uint32_t Object::Revision() const {
   Placed();
   return revision;
+}
+
+void Object::Watch(PlaceWatcher& watcher) const { watcher.nextWatcher = std::exchange(watchers, &watcher); }
+
+void Object::Unwatch(PlaceWatcher& watcher) const {
+  PlaceWatcher** link = &watchers;
+  while (*link && *link != &watcher) link = &(*link)->nextWatcher;
+  if (*link) *link = std::exchange(watcher.nextWatcher, nullptr);
 }
 
 }  // namespace engine

@@ -85,6 +85,20 @@ TEST_F(Bodies, ASleeperWaitsForAPushAndFollowsWhenMoved) {
   EXPECT_TRUE(Near(bin->Position(), {20, 1, 0}, 0.15F));
 }
 
+// Only the parent of the obstacle is moved, once while a step reads it and twice between two steps.
+TEST_F(Bodies, LandOnAnObstacleWhereCodeLastPutIt) {
+  const Ref<Object> stand = Make(R"({"children": {"Top": {"position": [0, 2, 0], "BoxCollider": {}}}})");
+  const Ref<Object> ball = Make(R"({"position": [0, 6, 0], "SphereCollider": {}, "RigidBody": {}})");
+  Pass(1);
+  EXPECT_NEAR(ball->Position().y, 3, 0.05F);
+  for (const Vec3& place : {Vec3(0, -1.5F, 0), Vec3(0.3F, -1, 0)}) {
+    stand->SetPosition(place);
+    EXPECT_NEAR(stand->Child("Top")->Position().y, place.y + 2, 1e-5F);
+  }
+  Pass(1);
+  EXPECT_NEAR(ball->Position().y, 2, 0.05F);
+}
+
 TEST_F(Bodies, AFastBodyStopsAtAThinWall) {
   Make(R"({"SceneryCollider": {"boxes": [5, 9, 0, 0.05, 9, 9, 0, 0, 0]}})");
   const Ref<RigidBody> body = Floating();
