@@ -47,13 +47,17 @@ void PhysicsSpace::AddHitBox(Volume& volume) {
 
 void PhysicsSpace::Remove(Volume& volume) {
   changed = true;
-  if (volume.pending) std::erase(pending, &volume);
+  if (volume.pending) std::erase(volume.kind == Volume::Kind::Scenery ? pendingScenery : pendingPlain, &volume);
   if (volume.kind != Volume::Kind::HitBox) {
     std::erase(volume.kind == Volume::Kind::Plain ? plain : scenery, &volume);
     return;
   }
   for (Figure& figure : figures) std::erase(figure.hitBoxes, &volume);
   std::erase_if(figures, [](const Figure& figure) { return figure.hitBoxes.empty(); });
+}
+
+void PhysicsSpace::Pend(Volume& volume) {
+  (volume.kind == Volume::Kind::Scenery ? pendingScenery : pendingPlain).push_back(&volume);
 }
 
 void PhysicsSpace::Add(Motion& motion) {
@@ -76,16 +80,14 @@ void PhysicsSpace::PlaceNewScenery() {
 }
 
 // Bullet's tree of bounds takes its shape from the order of the updates, so they come in the order of a pass over the
-// scenery and then the plain volumes, which are each kept in the order of their adding.
-void PhysicsSpace::RefreshPending() {
-  std::ranges::sort(pending, {}, [](const Volume* volume) {
-    return std::pair(volume->kind != Volume::Kind::Scenery, volume->order);
-  });
-  for (Volume* volume : pending) {
+// list, which is kept in the order of adding.
+void PhysicsSpace::RefreshPending(std::vector<Volume*>& volumes) {
+  std::ranges::sort(volumes, {}, &Volume::order);
+  for (Volume* volume : volumes) {
     volume->pending = false;
     volume->Refresh();
   }
-  pending.clear();
+  volumes.clear();
 }
 
 void PhysicsSpace::Regroup() {
@@ -110,7 +112,8 @@ void PhysicsSpace::Regroup() {
 
 void PhysicsSpace::Step() {
   PlaceNewScenery();
-  RefreshPending();
+  RefreshPending(pendingScenery);
+  RefreshPending(pendingPlain);
   if (changed) Regroup();
   for (Motion* motion : motions) motion->BeforeStep();
   if (std::ranges::none_of(motions, &Motion::IsAwake)) return;

@@ -45,8 +45,8 @@ class PhysicsSpace {
   void Remove(Motion& motion);
   // Has the next step work out again which collider belongs to which body.
   void NoteChange() { changed = true; }
-  // Has the next step refresh a plain or scenery volume.
-  void Pend(Volume& volume) { pending.push_back(&volume); }
+  // Has the next step refresh a plain or scenery volume, and a query the plain one.
+  void Pend(Volume& volume);
 
   void Step();
   void Present(float blend);
@@ -70,7 +70,7 @@ class PhysicsSpace {
 
   void AddHitBox(Volume& volume);
   void PlaceNewScenery();
-  void RefreshPending();
+  static void RefreshPending(std::vector<Volume*>& volumes);
   void Regroup();
   void FindSupport();
 
@@ -78,7 +78,8 @@ class PhysicsSpace {
   std::vector<Volume*> scenery;
   std::vector<Figure> figures;
   std::vector<Motion*> motions;  // parents before their children
-  std::vector<Volume*> pending;
+  std::vector<Volume*> pendingScenery;
+  std::vector<Volume*> pendingPlain;
   std::uint64_t added = 0;
   bool changed = false;
   bool hasNewScenery = false;

@@ -41,16 +41,20 @@ void PhysicsSpace::ForSceneryAlong(const Ray& ray, float range, const Visit& vis
   }
 }
 
+// The plain volumes are told when they may have moved; the hit boxes, which move with every pose, are looked at.
 void PhysicsSpace::ForOthersNear(const Ray& ray, float range, float radius, const Visit& visit) {
+  RefreshPending(pendingPlain);
   const auto consider = [&](Volume* volume) {
-    volume->Refresh();
     if (PassesNear(ray, range, volume->Center(), volume->Radius() + radius)) visit(*volume);
   };
   std::ranges::for_each(plain, consider);
   for (const Figure& figure : figures) {
     const Object* root = figure.root.Peek();
     if (root && !PassesNear(ray, range, root->Position(), figure.reach * Largest(root->Scale()) + radius)) continue;
-    std::ranges::for_each(figure.hitBoxes, consider);
+    for (Volume* volume : figure.hitBoxes) {
+      volume->Refresh();
+      consider(volume);
+    }
   }
 }
 
