@@ -99,11 +99,15 @@ void App::Frame(float seconds, Drawing drawing) {
   for (const auto& [name, milliseconds] : times.steps) times.simulation += milliseconds;
 
   times.drawing = 0;
-  if (drawing == Drawing::Skipped || !Window::CanDraw()) return;
-  times.drawing = Step("draw", [this] {
-    Draw();
-    services->window.Present();
-  });
+  if (drawing == Drawing::Skipped || !Window::CanDraw()) {
+    Present();
+    return;
+  }
+  times.drawing = Step("draw", [this] { Draw(); });
+}
+
+void App::Present() {
+  if (std::exchange(unshown, false)) services->window.Present();
 }
 
 void App::Simulate(float seconds) {
@@ -129,9 +133,13 @@ void App::Simulate(float seconds) {
   Step("save", [&] { s.preferences.Commit(); });
 }
 
+// The last frame is shown only once the interface of this one is laid out, so that the rasteriser's threads finish it
+// while this thread simulates.
 void App::Draw() {
   services->interface.Draw();
+  Present();
   services->renderer.Draw();
+  unshown = true;
 }
 
 double App::Step(std::string_view name, const std::function<void()>& step) {
@@ -144,8 +152,11 @@ double App::Step(std::string_view name, const std::function<void()>& step) {
 void App::Run() {
   for (FramePacer pacer; !IsQuitting();) {
     const bool hidden = services->window.Minimised();
-    const float seconds = pacer.Wait(hidden ? kMinimisedFrameRate : Application::FrameRateTarget());
-    Frame(seconds, hidden ? Drawing::Skipped : Drawing::On);
+    const int framesPerSecond = hidden ? kMinimisedFrameRate : Application::FrameRateTarget();
+    Frame(pacer.Wait(framesPerSecond), hidden ? Drawing::Skipped : Drawing::On);
+    // A frame with time to spare is shown at once. A late one waits for the next one's simulation, which is all the
+    // later that it appears.
+    if (!pacer.IsLate(framesPerSecond)) Present();
   }
 }
 

@@ -43,6 +43,8 @@ class App {
   explicit App(const AppOptions& options);
   ~App();
 
+  // Simulates, and draws a frame that is shown at the start of the next one's drawing: the rasteriser's threads finish
+  // it while the next one is simulated. Any frame that does not draw shows the last one.
   void Frame(float seconds, Drawing drawing = Drawing::On);
   // Frames in real time, at the frame-rate target, until the game quits or its window is closed.
   void Run();
@@ -57,10 +59,12 @@ class App {
 
   void Simulate(float seconds);
   void Draw();
+  void Present();
   double Step(std::string_view name, const std::function<void()>& step);
 
   std::unique_ptr<Services> services;
   FrameTimes times;
+  bool unshown = false;  // the default frame buffer holds a frame that the window has yet to show
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ class FramePacer {
  public:
   // Returns when the next frame is due, with the seconds since it last returned.
   float Wait(int framesPerSecond);
+  // Whether the frame after the one that Wait last let through is due already.
+  bool IsLate(int framesPerSecond) const;
 
  private:
   using Clock = std::chrono::steady_clock;

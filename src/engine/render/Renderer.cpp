@@ -83,6 +83,7 @@ void Renderer::Draw() {
       if (camera->target || !overlay.CoversAll()) camera->Call([&] { DrawCamera(*camera); });
     }
     painter->Paint(overlay);
+    painter->Submit();
     stats = painter->Stats();
   }
   overlay.Clear();

@@ -20,6 +20,8 @@ class Painter {
   void PaintFigureShadows(const DrawList& casters);
   void Paint(Shot& shot);
   void Paint(const Overlay& overlay);
+  // Has the driver start on what it holds, without waiting for it: the frame is shown later.
+  void Submit() { glFlush(); }
 
   const RenderStats& Stats() const { return device.stats; }
   // Of a render texture, or else of the screen. Waits until it is drawn.
