@@ -77,8 +77,13 @@ App::App(const AppOptions& options) {
   services = std::make_unique<Services>(options);
   services->world.templates.readModel = ReadModelTemplate;
   services->world.templates.preloaded = [](const Document& resolved) { LoadControllersOf(resolved.Root()); };
-  services->world.sceneLoading.Connect(nullptr, [] { Renderer::Get().WarmUp(); });
-  services->world.sceneLoaded.Connect(nullptr, [] {
+  // Warming up draws into the default frame buffer, which may still hold a frame to show.
+  services->world.sceneLoading.Connect(nullptr, [this] {
+    Present();
+    Renderer::Get().WarmUp();
+  });
+  services->world.sceneLoaded.Connect(nullptr, [this] {
+    Present();
     ReleaseUnusedAssets();
     Renderer::Get().Prepare();
     ReturnFreeMemory();
@@ -133,12 +138,11 @@ void App::Simulate(float seconds) {
   Step("save", [&] { s.preferences.Commit(); });
 }
 
-// The last frame is shown only once the interface of this one is laid out, so that the rasteriser's threads finish it
-// while this thread simulates.
+// The last frame is shown only once this one's interface is laid out and its cameras' views gathered: the rasteriser's
+// threads finish it meanwhile.
 void App::Draw() {
   services->interface.Draw();
-  Present();
-  services->renderer.Draw();
+  services->renderer.Draw([this] { Present(); });
   unshown = true;
 }
 

@@ -74,19 +74,27 @@ void Renderer::WarmUp() {
   gl::ReleaseCompiler();
 }
 
-void Renderer::Draw() {
+void Renderer::Draw(const std::function<void()>& beforePainting) {
   if (painter) {
-    painter->BeginFrame(Window::ScreenSize());
-    if (!Camera::OnScreen()) painter->ClearScreen();
+    beginPainting = [&] {
+      if (beforePainting) beforePainting();
+      painter->BeginFrame(Window::ScreenSize());
+      if (!Camera::OnScreen()) painter->ClearScreen();
+    };
     PoseMeshes();
     for (const Camera* camera : CamerasToDraw()) {
       if (camera->target || !overlay.CoversAll()) camera->Call([&] { DrawCamera(*camera); });
     }
+    BeginPainting();
     painter->Paint(overlay);
     painter->Submit();
     stats = painter->Stats();
   }
   overlay.Clear();
+}
+
+void Renderer::BeginPainting() {
+  if (const auto begin = std::exchange(beginPainting, nullptr)) begin();
 }
 
 Texture Renderer::ReadPixels(const TexturePtr& target) {
@@ -105,6 +113,7 @@ void Renderer::DrawCamera(const Camera& camera) {
   Frame(camera);
   Gather(camera);
   if (shot.overEarlier && shot.meshes.Indices().empty() && shot.effects.Corners().empty()) return;
+  BeginPainting();
   if (shot.lighting.sun.shadowStrength > 0) {
     RefreshSceneryShadows();
     if (shot.figureShadows) DrawFigureShadows(camera);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Service.h"
@@ -30,7 +31,8 @@ class Renderer : public Service<Renderer> {
   // Runs every shader once, the first time it is called. The driver's compiler is at its largest while it works, so
   // this is best done while little else is loaded.
   void WarmUp();
-  void Draw();
+  // Calls `beforePainting` once what the cameras see has been gathered, before the driver is given any of it.
+  void Draw(const std::function<void()>& beforePainting = {});
 
   // Of the last frame, its shadow maps and overlay included.
   const RenderStats& Stats() const { return stats; }
@@ -53,6 +55,7 @@ class Renderer : public Service<Renderer> {
     std::uint64_t casters = 0;
   };
 
+  void BeginPainting();
   void DrawCamera(const Camera& camera);
   void PoseMeshes();
   void Frame(const Camera& camera);
@@ -72,6 +75,7 @@ class Renderer : public Service<Renderer> {
   std::optional<DrawnShadows> drawnShadows;
   TexturePtr blob;
   bool warm = false;
+  std::function<void()> beginPainting;  // until the first camera of the frame is painted
 };
 
 }  // namespace engine
