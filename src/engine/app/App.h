@@ -50,6 +50,8 @@ class App {
   void Run();
   bool IsQuitting() const;
 
+  // Shows the frame that was drawn last, if it has not been shown yet, and waits for it.
+  void Present();
   // Draws the world as it is now into a PNG file.
   void Screenshot(const Path& file);
   const FrameTimes& LastFrame() const { return times; }
@@ -59,7 +61,6 @@ class App {
 
   void Simulate(float seconds);
   void Draw();
-  void Present();
   double Step(std::string_view name, const std::function<void()>& step);
 
   std::unique_ptr<Services> services;

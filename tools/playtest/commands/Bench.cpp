@@ -157,7 +157,10 @@ double StartAndLeave(Session& session, Menus& menus, int level) {
     if (milliseconds > 0 || GameMgr::Ins()->gameState == GameState::Home) return;
     milliseconds = session.app->LastFrame().simulation;
     session.app->Frame(1 / session.settings.framesPerSecond);
-    milliseconds += session.app->LastFrame().drawing;
+    const auto drawn = std::chrono::steady_clock::now();
+    session.app->Present();
+    milliseconds += session.app->LastFrame().drawing +
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
   };
   menus.StartLevel(level);
   session.afterFrame = nullptr;
@@ -223,6 +226,7 @@ bool Bench(Arguments& arguments, Json& report) {
   }
   session.Launch();
   session.app->Frame(0);
+  session.app->Present();
   report["first_frame_s"] = Rounded(SecondsSinceLaunch());
   const auto before = std::chrono::steady_clock::now();
   ReadTables();
