@@ -245,12 +245,13 @@ bool Bench(Arguments& arguments, Json& report) {
                  {"draw_calls", Percentile(low.calls, 0.5)},
                  {"sim_steps_ms", low.Steps()}});
   report["frame_ms_high"] = Percentile(FightHorde(session, kZombies, 1, Drawing::On).frame, 0.5);
+  PlayManyLevels(session, report);
+  // Before the cold fights, whose emptying of the caches takes memory that the game itself never would.
+  report["peak_rss_mb"] = PeakMegabytes();
   for (const int zombies : {30, 60, 120}) {
     report["sim_ms_by_zombies"][std::to_string(zombies)] =
         Percentile(FightHorde(session, zombies, 0, Drawing::Skipped, true).simulation, 0.5);
   }
-  PlayManyLevels(session, report);
-  report["peak_rss_mb"] = PeakMegabytes();
   return ReportFaults(session, report);
 }
 
