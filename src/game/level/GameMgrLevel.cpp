@@ -54,6 +54,8 @@ void GameMgr::InitLevel(int level, game::LevelMode levelMode) {
   ReleaseUnusedAssets();
   for (const auto& field : FindAllInWorld<Electric_Fx>()) PoolManager::Ins()->Save(field->Owner());
   gameTime.Init();
+  // The level before and the menus between let go of much that would otherwise stay in the heap's pages all fight.
+  ReturnFreeMemory();
 }
 
 void GameMgr::EndLevel() {
