@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/mesh/NavBake.h"
 #include "support/PhysicsTest.h"
@@ -57,6 +59,29 @@ class Agents : public PhysicsTest {
     agent->Owner().SetPosition(position);
     agent->speed = speed;
     return agent;
+  }
+
+  // Twelve agents walk from three abreast through a scene of their own; gives where each ends up.
+  std::vector<Vec3> WalkAThrong(int frames, const std::function<void(int, const Ref<Object>&)>& eachFrame = {},
+                                const std::function<void(const Ref<Object>&)>& atTheEnd = {}) {
+    const PhysicsServices fresh;
+    const Ref<Object> scene = Make(R"({"NavMesh": {"file": "Town"}})");
+    std::vector<Ref<NavAgent>> agents;
+    for (int i = 0; i < 12; ++i) {
+      agents.push_back(AgentAt({i % 3, 0, -5}));
+      agents.back()->Owner().SetParent(scene);
+      agents.back()->SetDestination({0, 0, 5});
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+      if (eachFrame) eachFrame(frame, scene);
+      world.BeginFrame(1 / 60.0F);
+      Navigation::Get().Update();
+    }
+    std::vector<Vec3> positions;
+    for (const auto& agent : agents) positions.push_back(agent->Position());
+    if (atTheEnd) atTheEnd(scene);
+    scene->SetActive(false);
+    return positions;
   }
 
   Ref<Object> town;
@@ -188,56 +213,21 @@ TEST_F(Agents, GiveWayByPriorityAndNeverPushAStoppedOne) {
 }
 
 TEST_F(Agents, AThrongMovesTheSameWayTwice) {
-  const auto run = [&] {
-    const PhysicsServices fresh;
-    const Ref<Object> scene = Make(R"({"NavMesh": {"file": "Town"}})");
-    std::vector<Ref<NavAgent>> agents;
-    for (int i = 0; i < 12; ++i) {
-      agents.push_back(AgentAt({i % 3, 0, -5}));
-      agents.back()->Owner().SetParent(scene);
-      agents.back()->SetDestination({0, 0, 5});
-    }
-    for (int frame = 0; frame < 300; ++frame) {
-      world.BeginFrame(1 / 60.0F);
-      Navigation::Get().Update();
-    }
-    std::vector<Vec3> positions;
-    for (const auto& agent : agents) positions.push_back(agent->Position());
-    scene->SetActive(false);
-    return positions;
-  };
-  const std::vector<Vec3> first = run();
+  const std::vector<Vec3> first = WalkAThrong(300);
   EXPECT_GT(first[0].z, 0);
-  EXPECT_EQ(run(), first);
+  EXPECT_EQ(WalkAThrong(300), first);
 }
 
 // Standers far away on the island fill the crowd in mid-walk, so that it grows under the walkers.
 TEST_F(Agents, AThrongWalksTheSameWayWhenTheCrowdGrowsUnderIt) {
-  const auto run = [&](int standers) {
-    const PhysicsServices fresh;
-    const Ref<Object> scene = Make(R"({"NavMesh": {"file": "Town"}})");
-    std::vector<Ref<NavAgent>> agents;
-    for (int i = 0; i < 12; ++i) {
-      agents.push_back(AgentAt({i % 3, 0, -5}));
-      agents.back()->Owner().SetParent(scene);
-      agents.back()->SetDestination({0, 0, 5});
-    }
-    for (int frame = 0; frame < 240; ++frame) {
-      if (frame == 100) {
-        for (int i = 0; i < standers; ++i) {
-          AgentAt(kIsland + Vec3(i % 9 - 4, 0, i / 9 % 9 - 4))->Owner().SetParent(scene);
-        }
-      }
-      world.BeginFrame(1 / 60.0F);
-      Navigation::Get().Update();
-    }
-    std::vector<Vec3> positions;
-    for (const auto& agent : agents) positions.push_back(agent->Position());
-    for (const auto& stander : scene->FindAllInTree<NavAgent>()) EXPECT_TRUE(stander->IsOnMesh());
-    scene->SetActive(false);
-    return positions;
+  const auto addStanders = [&](int frame, const Ref<Object>& scene) {
+    if (frame != 100) return;
+    for (int i = 0; i < 200; ++i) AgentAt(kIsland + Vec3(i % 9 - 4, 0, i / 9 % 9 - 4))->Owner().SetParent(scene);
   };
-  EXPECT_EQ(run(200), run(0));
+  const auto allOnTheMesh = [](const Ref<Object>& scene) {
+    for (const auto& stander : scene->FindAllInTree<NavAgent>()) EXPECT_TRUE(stander->IsOnMesh());
+  };
+  EXPECT_EQ(WalkAThrong(240, addStanders, allOnTheMesh), WalkAThrong(240));
 }
 
 TEST_F(Agents, AreNotPushedThroughAWallButCanBePutBehindIt) {
