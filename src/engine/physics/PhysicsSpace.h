@@ -52,7 +52,8 @@ class PhysicsSpace {
   void Present(float blend);
 
   void ForSceneryAlong(const Ray& ray, float range, const Visit& visit);
-  void ForOthersNear(const Ray& ray, float range, float radius, const Visit& visit);
+  // `range` is read again before each volume, so that a visit may shorten it.
+  void ForOthersNear(const Ray& ray, const float& range, float radius, const Visit& visit);
   void ForAllNear(Vec3 center, float radius, const Visit& visit);
   bool Touch(btCollisionObject& a, btCollisionObject& b, float gap);
 

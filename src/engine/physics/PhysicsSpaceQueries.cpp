@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr float kBoxSlack = 0.01F;
+// Beyond a shortened range, so that rounding cannot drop a volume whose surface lies right at its end.
+constexpr float kRangeSlack = 0.01F;
 
 struct SceneryFinder : btDbvt::ICollide {
   explicit SceneryFinder(const PhysicsSpace::Visit& visit) : visit(visit) {}
@@ -41,16 +43,21 @@ void PhysicsSpace::ForSceneryAlong(const Ray& ray, float range, const Visit& vis
   }
 }
 
-// The plain volumes are told when they may have moved; the hit boxes, which move with every pose, are looked at.
-void PhysicsSpace::ForOthersNear(const Ray& ray, float range, float radius, const Visit& visit) {
+// The plain volumes are told when they may have moved; the hit boxes, which move with every pose, are looked at. A
+// search for the nearest hit shortens the range as it goes, which spares it the poses of the figures beyond that hit.
+void PhysicsSpace::ForOthersNear(const Ray& ray, const float& range, float radius, const Visit& visit) {
   RefreshPending(pendingPlain);
+  const float full = range;
+  const auto near = [&](Vec3 point, float reach) {
+    return PassesNear(ray, std::min(full, range + kRangeSlack), point, reach + radius);
+  };
   const auto consider = [&](Volume* volume) {
-    if (PassesNear(ray, range, volume->Center(), volume->Radius() + radius)) visit(*volume);
+    if (near(volume->Center(), volume->Radius())) visit(*volume);
   };
   std::ranges::for_each(plain, consider);
   for (const Figure& figure : figures) {
     const Object* root = figure.root.Peek();
-    if (root && !PassesNear(ray, range, root->Position(), figure.reach * Largest(root->Scale()) + radius)) continue;
+    if (root && !near(root->Position(), figure.reach * Largest(root->Scale()))) continue;
     for (Volume* volume : figure.hitBoxes) {
       volume->Refresh();
       consider(volume);

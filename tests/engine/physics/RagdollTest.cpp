@@ -44,6 +44,21 @@ TEST_F(Ragdoll, HitBoxesAreWhereTheBonesAreNow) {
   EXPECT_EQ(Physics::OverlapSphere({10, 2, 0}, 8, LayerMask::Only({"Zombie"})).size(), 11);
 }
 
+// The nearest hit so far shortens the search, which must still find whatever lies before it.
+TEST_F(Ragdoll, ARayStopsAtTheNearestOfWallsAndFigures) {
+  const Ref<Object> near = Figure();
+  Figure()->SetPosition({0, 0, 3});
+  const Ref<Object> wall = Make(R"({"position": [0, 1, 1.5], "BoxCollider": {"size": [4, 4, 0.2]}})");
+  const auto nearest = [] { return Physics::Raycast({{0, 1.3F, -50}, kForward}, 100).object; };
+  EXPECT_EQ(nearest()->name, "Chest");
+  EXPECT_TRUE(nearest()->IsWithin(*near));
+  near->SetPosition({0, 0, 6});
+  EXPECT_EQ(nearest(), wall);
+  wall->SetPosition({0, 1, 9});
+  EXPECT_EQ(nearest()->name, "Chest");
+  EXPECT_FALSE(nearest()->IsWithin(*near));
+}
+
 TEST_F(Ragdoll, HitBoxesAreReportedToOthersButStopNothing) {
   Figure();
   const Ref<Object> ball = Make(R"({"position": [0, 3, 0], "SphereCollider": {"radius": 0.1}, "RigidBody": {}})");
