@@ -19,16 +19,17 @@ Placement InParent(const Object& object) {
   return {{turn[0] * scale.x, turn[1] * scale.y}, Vec2(object.LocalPosition())};
 }
 
-void WalkFrom(Object& object, Surface surface, const std::function<void(Object&, Surface&)>& visitor) {
+void WalkFrom(Object& object, Surface surface, const std::function<void(Object&, Surface&)>& visitor,
+              const std::function<bool(const Object&)>& filter) {
   ForEachEnabled(object, [&](const Widget& widget) { widget.Affect(surface); });
   if (surface.tint.a <= 0 || surface.clip.Empty() || surface.placement.Collapsed()) return;
   visitor(object, surface);
   for (int i = 0; i < object.ChildCount(); ++i) {
     Object& child = object.ChildAt(i);
-    if (!child.IsSwitchedOn()) continue;
+    if (!child.IsSwitchedOn() || (filter && !filter(child))) continue;
     Surface below = surface;
     below.placement = surface.placement * InParent(child);
-    WalkFrom(child, below, visitor);
+    WalkFrom(child, below, visitor, filter);
   }
 }
 
@@ -63,9 +64,10 @@ void Interface::LayOut() {
   for (const Ref<Canvas>& canvas : canvases) canvas->Call([&] { canvas->Frame().LayOut(); });
 }
 
-void Interface::Walk(const Visitor& visitor) const {
+void Interface::Walk(const Visitor& visitor, const Filter& filter) const {
   for (const Ref<Canvas>& canvas : canvases) {
-    if (const auto surface = canvas->RootSurface()) WalkFrom(canvas->Owner(), *surface, visitor);
+    if (filter && !filter(canvas->Owner())) continue;
+    if (const auto surface = canvas->RootSurface()) WalkFrom(canvas->Owner(), *surface, visitor, filter);
   }
 }
 

@@ -40,6 +40,10 @@ class Interface : public Service<Interface> {
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
+  // Each pointer area is listed while it is live, so that a search for what a tap reaches need walk only the ways
+  // down to those.
+  void AddArea(const PointerArea& area) { areas.push_back(&area); }
+  void RemoveArea(const PointerArea& area) { std::erase(areas, &area); }
   Atlas& SharedAtlas() { return atlas; }
 
   Fonts fonts;
@@ -47,17 +51,20 @@ class Interface : public Service<Interface> {
  private:
   struct Target;
   using Visitor = std::function<void(Object&, Surface&)>;
+  using Filter = std::function<bool(const Object&)>;
 
-  // Every object that shows, in drawing order. What the visitor does to the surface reaches those below.
-  void Walk(const Visitor& visitor) const;
+  // Every object that shows, in drawing order, or those of them that pass the filter, which leaves out all below any
+  // that does not. What the visitor does to the surface reaches those below.
+  void Walk(const Visitor& visitor, const Filter& filter = nullptr) const;
   void DrawWidgets() const;
   std::vector<Target> Targets();
   std::vector<Target> TargetsAsLaidOut() const;
   Ref<PointerArea> AreaAsLaidOut(Vec2 pixel) const;
   static Ref<PointerArea> Topmost(const std::vector<Target>& targets, Vec2 pixel);
 
-  std::vector<Ref<Canvas>> canvases;  // from the bottom up
-  std::optional<Size> drawnOnScreen;  // its size, while what was last drawn is as the last frame left it
+  std::vector<Ref<Canvas>> canvases;      // from the bottom up
+  std::vector<const PointerArea*> areas;  // the live ones, in no order
+  std::optional<Size> drawnOnScreen;      // its size, while what was last drawn is as the last frame left it
   Atlas atlas{fonts};
   PointerRouter router;
 };

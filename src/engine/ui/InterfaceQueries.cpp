@@ -26,15 +26,22 @@ std::vector<Interface::Target> Interface::Targets() {
   return TargetsAsLaidOut();
 }
 
+// Only the way down to the live areas is walked: the interface holds many objects that no tap can reach.
 std::vector<Interface::Target> Interface::TargetsAsLaidOut() const {
+  std::vector<const Object*> onTheWay;
+  for (const PointerArea* area : areas) {
+    for (const Object* object = &area->Owner(); object; object = object->Parent().Peek()) onTheWay.push_back(object);
+  }
+  std::ranges::sort(onTheWay);
   std::vector<Target> targets;
-  Walk([&](Object& object, const Surface& surface) {
+  const auto visit = [&](Object& object, const Surface& surface) {
     const auto area = object.Find<PointerArea>();
     if (!area || !area->IsLive() || !surface.takesInput || object.IsDoomed()) return;
     const Rect rect = area->Frame().Area().Inset(Vec4(-area->reach));
     const Rect visible = surface.clip.Overlap(surface.placement.Bounds(rect));
     if (!visible.Empty()) targets.push_back({area, surface.placement, rect, visible});
-  });
+  };
+  Walk(visit, [&](const Object& object) { return std::ranges::binary_search(onTheWay, &object); });
   return targets;
 }
 

@@ -23,7 +23,12 @@ bool PointerArea::Responds() const {
   return !disabled && (onClick.HasListeners() || onDown.HasListeners() || onDrag.HasListeners());
 }
 
-void PointerArea::OnDisable() { holders = 0; }
+void PointerArea::OnEnable() { Interface::Get().AddArea(*this); }
+
+void PointerArea::OnDisable() {
+  holders = 0;
+  Interface::Get().RemoveArea(*this);
+}
 
 Vec2 PointerArea::ToLocal(Vec2 pixel) const {
   const Placement placement = Interface::PlacementOf(Owner());

@@ -35,6 +35,7 @@ class PointerArea : public Widget {
   float reach = 0;        // canvas units by which it outgrows its rectangle
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
   Vec2 ToLocal(Vec2 pixel) const;
 

@@ -73,6 +73,23 @@ TEST_F(UiPointer, TheTopmostAreaTakesTheTapAndPicturesNever) {
   EXPECT_EQ(reached(tappables[0].point), "Bar");
 }
 
+// A tap looks only down the ways that lead to live areas.
+TEST_F(UiPointer, AnAreaIsFoundWhereverItLiesOnceItIsLive) {
+  Show(R"({"children": {"Low": {"Button": {}}, "Panel": {"children": {"Card": {"children": {
+    "Deep": {"UiRect": {"size": 100}, "Button": {}}}}}}}})");
+  const auto reached = [&] { return Interface::Get().AreaAt(middle)->Name(); };
+  EXPECT_EQ(reached(), "Deep");
+  At("Deep")->Get<Button>()->SetEnabled(false);
+  EXPECT_EQ(reached(), "Low");
+  At("Panel")->SetActive(false);
+  At("Deep")->Get<Button>()->SetEnabled(true);
+  EXPECT_EQ(reached(), "Low");
+  At("Panel")->SetActive(true);
+  EXPECT_EQ(reached(), "Deep");
+  Instantiate(Document::Parse(R"({"UiRect": {"size": 50}, "PointerArea": {}})", "late"), "Late", At("Card"));
+  EXPECT_EQ(reached(), "Late");
+}
+
 TEST_F(UiPointer, ADisabledButtonShieldsButAFadedOneIsNotThere) {
   Show(R"({"children": {"Low": {"Button": {}}, "High": {"UiGroup": {}, "Button": {"disabled": true}}}})");
   Listen({"Low", "High"});
