@@ -29,6 +29,7 @@ void Finish(Clip& clip) {
     if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
   }
   clip.length = std::max(clip.length, kShortestClip);
+  clip.anyRelative = std::ranges::any_of(clip.tracks, &Track::relative);
   clip.oneTiming = std::ranges::all_of(
       clip.tracks, [&](const Track& track) { return track.curve.HasTimingOf(clip.tracks.front().curve); });
   if (clip.oneTiming && clip.tracks.size() > 1 &&

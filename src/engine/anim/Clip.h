@@ -43,6 +43,7 @@ struct Clip {
   std::vector<Track> tracks;
   std::vector<ClipEvent> events;  // in order of time
   bool oneTiming = false;         // all its tracks have keys at the same times, as a baked clip does
+  bool anyRelative = false;       // so that a pose need not look at each track to learn that none is
   // Where they do and none is smooth, the values of all tracks, key by key: a pose then reads two rows that lie side by
   // side, and not a key in a place of its own for each track. Only the first track's curve keeps its keys then, for
   // their times; the others keep their first.

@@ -21,7 +21,11 @@ Vec4 SameWayRound(Vec4 quaternion, Vec4 other) { return glm::dot(quaternion, oth
 
 void Pose::Bind(Object& newRoot, const AnimationController& controller) {
   root = newRoot;
-  slots.resize(boneSlots.size());
+  const std::size_t bones = boneSlots.size();
+  for (auto* list : {&rests, &values}) list->resize(bones);
+  targets.resize(bones);
+  mixes.resize(bones);
+  mixed.clear();
   slotOfChannel.resize(controller.channels.size());
   for (const auto& [channel, number] : controller.channels) {
     if (!channel.bone) continue;
@@ -31,41 +35,61 @@ void Pose::Bind(Object& newRoot, const AnimationController& controller) {
   }
   for (const auto& [channel, number] : controller.channels) {
     if (channel.bone) continue;
-    slotOfChannel[number] = int(slots.size());
-    slots.push_back({.unresolved = &channel});
+    slotOfChannel[number] = int(targets.size());
+    AddSlot({.unresolved = &channel}, false);
   }
   masks.clear();
   for (const AnimationLayer& layer : controller.layers) masks.push_back(Covered(layer.mask));
 }
 
 int Pose::BoneSlot(const Channel& channel) {
-  const auto [entry, isNew] = boneSlots.emplace(channel, int(slots.size()));
-  if (isNew) Hold(slots.emplace_back(Slot{.property = Property(*root, channel), .bone = true}));
+  const auto [entry, isNew] = boneSlots.emplace(channel, int(targets.size()));
+  if (!isNew) return entry->second;
+  const Property property(*root, channel);
+  AddSlot({.property = property}, property.IsQuaternion());
+  Hold(entry->second);
+  Join(entry->second, channel);
   return entry->second;
+}
+
+void Pose::AddSlot(Target target, bool quaternion) {
+  targets.push_back(std::move(target));
+  rests.emplace_back();
+  values.emplace_back();
+  mixes.push_back({.quaternion = quaternion});
+}
+
+void Pose::Join(int slot, const Channel& channel) {
+  const auto [entry, isNew] = jointOfBone.emplace(channel.path, int(joints.size()));
+  if (isNew) joints.push_back({.bone = targets[slot].property.Owner()});
+  Joint& joint = joints[entry->second];
+  if (channel.property == "position") joint.position = slot;
+  if (channel.property == "rotation") joint.rotation = slot;
+  if (channel.property == "scale") joint.scale = slot;
 }
 
 std::vector<bool> Pose::Covered(const std::vector<std::string>& mask) const {
   std::vector<bool> covered;
-  for (const Slot& slot : slots) {
-    const Object* bone = slot.property.Owner();
+  for (const Target& target : targets) {
+    const Object* bone = target.property.Owner();
     covered.push_back(mask.empty() || !bone || InMask(mask, *bone, *root));
   }
   return covered;
 }
 
-void Pose::Hold(Slot& slot) {
-  slot.held = true;
-  if (const Channel* channel = std::exchange(slot.unresolved, nullptr)) slot.property = Property(*root, *channel);
-  if (slot.property.Owner()) slot.value = slot.rest = slot.property.Get();
+void Pose::Hold(int slot) {
+  Target& target = targets[slot];
+  target.held = true;
+  if (const Channel* channel = std::exchange(target.unresolved, nullptr)) target.property = Property(*root, *channel);
+  if (target.property.Owner()) values[slot] = rests[slot] = target.property.Get();
 }
 
 void Pose::Write(std::span<const LayerPlayback> layers, Parameters parameters) {
-  for (Slot& slot : slots) {
-    slot.value = slot.rest;
-    slot.driven = slot.bone;
-    slot.sum = {};
-    slot.weight = 0;
-  }
+  // A layer that failed part of the way leaves its shares behind.
+  for (const int slot : mixed) mixes[slot] = {.quaternion = mixes[slot].quaternion};
+  mixed.clear();
+  values = rests;
+  for (std::size_t slot = boneSlots.size(); slot < targets.size(); ++slot) targets[slot].driven = false;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (layers[i].weight > 0) AddLayer(layers[i], masks[i], parameters);
   }
@@ -81,14 +105,7 @@ void Pose::AddLayer(const LayerPlayback& layer, const std::vector<bool>& covered
     }
     left *= 1 - run->fade;
   }
-  for (Slot& slot : slots) {
-    if (slot.weight == 0) continue;
-    const Vec4 below = slot.property.IsQuaternion() ? SameWayRound(slot.value, slot.sum) : slot.value;
-    slot.value = below * (1 - slot.weight * layer.weight) + slot.sum * layer.weight;
-    slot.driven = true;
-    slot.sum = {};
-    slot.weight = 0;
-  }
+  Fold(layer.weight);
 }
 
 void Pose::AddClip(const AnimationState::Point& point, double time, float weight, const std::vector<bool>& covered) {
@@ -98,28 +115,55 @@ void Pose::AddClip(const AnimationState::Point& point, double time, float weight
   if (clip.oneTiming && !clip.tracks.empty()) shared = clip.tracks.front().curve.Find(seconds);
   std::optional<Clip::Between> rows;
   if (!clip.rows.empty()) rows = clip.RowsAt(*shared);
+  const int bones = int(boneSlots.size());
   for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
     const int number = slotOfChannel[point.channels[i]];
     if (!covered[number]) continue;
-    Slot& slot = slots[number];
-    if (!slot.held) Hold(slot);
-    const Curve& curve = clip.tracks[i].curve;
-    Vec4 value = rows ? rows->At(i) : shared ? curve.At(*shared) : curve.At(seconds);
-    if (clip.tracks[i].relative) value += slot.rest;
-    slot.sum += (slot.property.IsQuaternion() ? SameWayRound(value, slot.sum) : value) * weight;
-    slot.weight += weight;
+    if (number >= bones && !targets[number].held) Hold(number);
+    Vec4 value = rows ? rows->At(i) : shared ? clip.tracks[i].curve.At(*shared) : clip.tracks[i].curve.At(seconds);
+    if (clip.anyRelative && clip.tracks[i].relative) value += rests[number];
+    Mix& mix = mixes[number];
+    if (mix.weight == 0) mixed.push_back(number);
+    mix.sum += (mix.quaternion ? SameWayRound(value, mix.sum) : value) * weight;
+    mix.weight += weight;
   }
 }
 
+void Pose::Fold(float layerWeight) {
+  const int bones = int(boneSlots.size());
+  for (const int slot : mixed) {
+    Mix& mix = mixes[slot];
+    const Vec4 below = mix.quaternion ? SameWayRound(values[slot], mix.sum) : values[slot];
+    values[slot] = below * (1 - mix.weight * layerWeight) + mix.sum * layerWeight;
+    if (slot >= bones) targets[slot].driven = true;
+    mix.sum = {};
+    mix.weight = 0;
+  }
+  mixed.clear();
+}
+
 void Pose::Commit() {
+  CommitBones();
   // Switching an object on runs callbacks, which may bind this pose anew: hence the index.
   for (const bool lookAts : {false, true}) {
-    for (std::size_t i = lookAts ? boneSlots.size() : 0; i < slots.size(); ++i) {
-      Slot& slot = slots[i];
-      if (!slot.held || !slot.property.Owner() || slot.property.IsLookAt() != lookAts) continue;
-      slot.held = slot.driven;
-      slot.property.Set(slot.value);
+    for (std::size_t i = boneSlots.size(); i < targets.size(); ++i) {
+      Target& target = targets[i];
+      if (!target.held || !target.property.Owner() || target.property.IsLookAt() != lookAts) continue;
+      target.held = target.driven;
+      target.property.Set(values[i]);
     }
+  }
+}
+
+// Bones are written in every frame, since the solvers turn them, and run no callbacks.
+void Pose::CommitBones() const {
+  for (const Joint& joint : joints) {
+    Object* bone = joint.bone.Peek();
+    if (!bone) continue;
+    const Vec4 turn = joint.rotation >= 0 ? values[joint.rotation] : Vec4();
+    bone->SetLocal(joint.position >= 0 ? Vec3(values[joint.position]) : bone->LocalPosition(),
+                   joint.rotation >= 0 ? glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)) : bone->LocalRotation(),
+                   joint.scale >= 0 ? Vec3(values[joint.scale]) : bone->LocalScale());
   }
 }
 

@@ -16,28 +16,52 @@ class Pose {
   bool HasBones() const { return !boneSlots.empty(); }
 
  private:
-  struct Slot {
+  // What a slot drives. Only binding, holding and writing a property other than a bone read it, so it lies apart
+  // from the numbers that every frame mixes.
+  struct Target {
     Property property;
     const Channel* unresolved = nullptr;  // looked up on first use: a shared file has clips for other objects too
-    bool bone = false;
-    bool held = false;    // `rest` is what it held before
-    bool driven = false;  // in this frame
-    Vec4 rest;
-    Vec4 value;
-    Vec4 sum;  // of the layer being mixed
+    bool held = false;                    // `rest` is what it held before
+    bool driven = false;                  // in this frame
+  };
+
+  // A layer's share of one slot, while it is being mixed. Zero between layers.
+  struct Mix {
+    Vec4 sum;
     float weight = 0;
+    bool quaternion = false;
+  };
+
+  // The slots of one bone, so that its object is looked up and written once a frame.
+  struct Joint {
+    Ref<Object> bone;
+    int position = -1;
+    int rotation = -1;
+    int scale = -1;
   };
 
   int BoneSlot(const Channel& channel);
+  void AddSlot(Target target, bool quaternion);
+  void Join(int slot, const Channel& channel);
   std::vector<bool> Covered(const std::vector<std::string>& mask) const;
-  void Hold(Slot& slot);
+  void Hold(int slot);
   void AddLayer(const LayerPlayback& layer, const std::vector<bool>& covered, Parameters parameters);
   void AddClip(const AnimationState::Point& point, double time, float weight, const std::vector<bool>& covered);
+  void Fold(float layerWeight);
   void Commit();
+  void CommitBones() const;
 
   Ref<Object> root;
-  std::vector<Slot> slots;  // bones first; they outlast a controller
+  // By slot, bones first; they outlast a controller. The frame's mix reads and writes only the last three, which lie
+  // side by side for all slots, so that a figure's pose is a few cache lines and not a record of its own for each.
+  std::vector<Target> targets;
+  std::vector<Vec4> rests;
+  std::vector<Vec4> values;
+  std::vector<Mix> mixes;
+  std::vector<int> mixed;  // the slots with a share in the layer being mixed
+  std::vector<Joint> joints;
   std::map<Channel, int> boneSlots;
+  std::map<std::string, int, std::less<>> jointOfBone;
   std::vector<int> slotOfChannel;
   std::vector<std::vector<bool>> masks;  // by layer and slot
 };
