@@ -51,6 +51,25 @@ T* CastComponent(Base& component) {
 
 // A node of the scene: a name, a place in space, components and children. Made by NewObject or Instantiate.
 class Object final : public Entity {
+  struct Place {
+    Vec3 position = kZero;
+    Quat rotation = kNoRotation;
+    Vec3 scale = kOne;
+  };
+
+  // First, and side by side, so that placing an object and marking those below it touch as few cache lines as they
+  // can: every frame poses hundreds of bones.
+  Object* parent = nullptr;  // the world's hidden top object for a root
+  mutable PlaceWatcher* watchers = nullptr;
+  std::vector<std::unique_ptr<Object>> children;
+  mutable std::uint32_t revision = 0;
+  mutable bool stale = true;  // then so is everything below
+  bool switchedOn = true;
+  bool active = true;
+  bool doomed = false;
+  Place local;
+  mutable Place world;
+
  public:
   ~Object() override;
 
@@ -189,12 +208,6 @@ class Object final : public Entity {
   friend class World;
   friend class Builder;
 
-  struct Place {
-    Vec3 position = kZero;
-    Quat rotation = kNoRotation;
-    Vec3 scale = kOne;
-  };
-
   Object() = default;
 
   Object& NewChild(std::string childName);
@@ -211,20 +224,10 @@ class Object final : public Entity {
   void Locate() const;
   void MarkStale();
 
-  Object* parent = nullptr;        // the world's hidden top object for a root
   const Object* CopyRoot() const;  // the root of the copy of a file that holds this object, if any
 
-  mutable PlaceWatcher* watchers = nullptr;
   const Document* madeFrom = nullptr;  // on the root of a copy of a template or scene: its resolved file
-  std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
-  Place local;
-  mutable Place world;
-  mutable std::uint32_t revision = 0;
-  mutable bool stale = true;  // then so is everything below
-  bool switchedOn = true;
-  bool active = true;
-  bool doomed = false;
   bool kept = false;
 };
 
