@@ -28,10 +28,7 @@ void Pose::Bind(Object& newRoot, const AnimationController& controller) {
   mixed.clear();
   slotOfChannel.resize(controller.channels.size());
   for (const auto& [channel, number] : controller.channels) {
-    if (!channel.bone) continue;
-    // Clips move few joints, but a ragdoll moves all, and a figure may get up again.
-    BoneSlot({channel.path, "position", true});
-    slotOfChannel[number] = BoneSlot(channel);
+    if (channel.bone) slotOfChannel[number] = BoneSlot(channel, JointOf(channel.path));
   }
   for (const auto& [channel, number] : controller.channels) {
     if (channel.bone) continue;
@@ -42,14 +39,29 @@ void Pose::Bind(Object& newRoot, const AnimationController& controller) {
   for (const AnimationLayer& layer : controller.layers) masks.push_back(Covered(layer.mask));
 }
 
-int Pose::BoneSlot(const Channel& channel) {
+// Clips move few joints, but a ragdoll moves all, and a figure may get up again: so each keeps the place it had when
+// it was first bound, without a slot to mix unless a clip moves it.
+Pose::Joint& Pose::JointOf(const std::string& path) {
+  const auto [entry, isNew] = jointOfBone.emplace(path, int(joints.size()));
+  if (!isNew) return joints[entry->second];
+  const Ref<Object> bone = root->FindChild(path);
+  return joints.emplace_back(Joint{.bone = bone, .restPosition = bone ? bone->LocalPosition() : kZero});
+}
+
+int Pose::BoneSlot(const Channel& channel, Joint& joint) {
   const auto [entry, isNew] = boneSlots.emplace(channel, int(targets.size()));
-  if (!isNew) return entry->second;
+  const int slot = entry->second;
+  if (!isNew) return slot;
   const Property property(*root, channel);
   AddSlot({.property = property}, property.IsQuaternion());
-  Hold(entry->second);
-  Join(entry->second, channel);
-  return entry->second;
+  Hold(slot);
+  if (channel.property == "position") {
+    values[slot] = rests[slot] = Vec4(joint.restPosition, 0);
+    joint.position = slot;
+  }
+  if (channel.property == "rotation") joint.rotation = slot;
+  if (channel.property == "scale") joint.scale = slot;
+  return slot;
 }
 
 void Pose::AddSlot(Target target, bool quaternion) {
@@ -57,15 +69,6 @@ void Pose::AddSlot(Target target, bool quaternion) {
   rests.emplace_back();
   values.emplace_back();
   mixes.push_back({.quaternion = quaternion});
-}
-
-void Pose::Join(int slot, const Channel& channel) {
-  const auto [entry, isNew] = jointOfBone.emplace(channel.path, int(joints.size()));
-  if (isNew) joints.push_back({.bone = targets[slot].property.Owner()});
-  Joint& joint = joints[entry->second];
-  if (channel.property == "position") joint.position = slot;
-  if (channel.property == "rotation") joint.rotation = slot;
-  if (channel.property == "scale") joint.scale = slot;
 }
 
 std::vector<bool> Pose::Covered(const std::vector<std::string>& mask) const {
@@ -155,13 +158,13 @@ void Pose::Commit() {
   }
 }
 
-// Bones are written in every frame, since the solvers turn them, and run no callbacks.
+// Bones are written in every frame, since the solvers turn them and a ragdoll moves them, and run no callbacks.
 void Pose::CommitBones() const {
   for (const Joint& joint : joints) {
     Object* bone = joint.bone.Peek();
     if (!bone) continue;
     const Vec4 turn = joint.rotation >= 0 ? values[joint.rotation] : Vec4();
-    bone->SetLocal(joint.position >= 0 ? Vec3(values[joint.position]) : bone->LocalPosition(),
+    bone->SetLocal(joint.position >= 0 ? Vec3(values[joint.position]) : joint.restPosition,
                    joint.rotation >= 0 ? glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)) : bone->LocalRotation(),
                    joint.scale >= 0 ? Vec3(values[joint.scale]) : bone->LocalScale());
   }

@@ -35,14 +35,15 @@ class Pose {
   // The slots of one bone, so that its object is looked up and written once a frame.
   struct Joint {
     Ref<Object> bone;
+    Vec3 restPosition;  // where it goes back to while no clip moves it, as after lying in a ragdoll
     int position = -1;
     int rotation = -1;
     int scale = -1;
   };
 
-  int BoneSlot(const Channel& channel);
+  Joint& JointOf(const std::string& path);
+  int BoneSlot(const Channel& channel, Joint& joint);
   void AddSlot(Target target, bool quaternion);
-  void Join(int slot, const Channel& channel);
   std::vector<bool> Covered(const std::vector<std::string>& mask) const;
   void Hold(int slot);
   void AddLayer(const LayerPlayback& layer, const std::vector<bool>& covered, Parameters parameters);

@@ -4,13 +4,16 @@
 namespace engine {
 namespace {
 
-// Holds each of the bones at that yaw.
+// Holds that property of each of the bones at one value.
+ClipPtr Holding(const std::string& property, Vec4 value, const std::vector<std::string>& bones) {
+  Clip clip{.length = 1, .loop = true, .events = {{0.05F, "step"}}};
+  for (const auto& bone : bones) clip.tracks.push_back({{bone, property, true}, Curve(value)});
+  return std::make_shared<Clip>(clip);
+}
+
 ClipPtr Yawed(float degrees, const std::vector<std::string>& bones) {
   const Quat turn = Euler(0, degrees, 0);
-  Clip clip{.length = 1, .loop = true, .events = {{0.05F, "step"}}};
-  for (const auto& bone : bones)
-    clip.tracks.push_back({{bone, "rotation", true}, Curve({turn.x, turn.y, turn.z, turn.w})});
-  return std::make_shared<Clip>(clip);
+  return Holding("rotation", {turn.x, turn.y, turn.z, turn.w}, bones);
 }
 
 class SkeletonTest : public AnimationTest {
@@ -85,6 +88,18 @@ TEST_F(SkeletonTest, AFigureThatFellGetsUpWhole) {
   Step();
   EXPECT_EQ(object->Child("Hips")->LocalPosition(), Vec3(0, 1, 0));
   EXPECT_NEAR(Yaw("Shin"), 0, 0.1F);
+}
+
+TEST_F(SkeletonTest, AFigureThatFellGetsUpWhereItStoodBeforeUnderClipsThatMoveItsHipsByHalf) {
+  Play({Yawed(30, {"Hips", "Shin"})});
+  Step();
+  animator->SetController(nullptr);
+  object->Child("Hips")->SetLocalPosition({2, 0, 0});
+  Step();
+  Play({Yawed(10, {"Spine"}), Holding("position", {0, 3, 0, 0}, {"Hips"})});
+  animator->SetLayerWeight(1, 0.5F);
+  Step();
+  EXPECT_EQ(object->Child("Hips")->LocalPosition(), Vec3(0, 2, 0));
 }
 
 TEST_F(SkeletonTest, MuzzleAndFaceMeetTheTargetByTheirWeights) {
