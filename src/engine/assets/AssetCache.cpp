@@ -50,14 +50,16 @@ PerRun<Shelf<Gltf>> models;
 
 TexturePtr LoadTexture(const std::string& path) { return textures->Get(path + ".png", DecodeTexture); }
 
-void Read(const Value& value, TexturePtr& out) {
-  const std::string& path = value.Text();
+TexturePtr ReadTexture(const Value& name, std::string_view folder) {
+  const std::string path = std::string(folder) + name.Text();
   try {
-    out = LoadTexture(path);
+    return LoadTexture(path);
   } catch (const EngineError& error) {
-    value.Reject(error.what());
+    name.Reject(error.what());
   }
 }
+
+void Read(const Value& value, TexturePtr& out) { out = ReadTexture(value); }
 
 GltfPtr LoadGltf(const std::string& path) {
   return models->Get(path + ".glb", [](auto bytes, const std::string& file) {

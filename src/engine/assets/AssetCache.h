@@ -11,6 +11,8 @@ namespace engine {
 
 // "Textures/Smoke", "Sprites/switchOn"
 TexturePtr LoadTexture(const std::string& path);
+// The texture that a field names below `folder`; one that cannot be loaded is the field's error.
+TexturePtr ReadTexture(const Value& name, std::string_view folder = "");
 // "Models/Weapons/1001", "Clips/Zombie"
 GltfPtr LoadGltf(const std::string& path);
 // A mesh of a model by its name, "Weapons/1001#Body", or the model's first, "Weapons/1001".

@@ -33,6 +33,11 @@ int ReadEnum(const Value& value, const EnumNames& names);
 // A field that an animation can drive.
 using FieldPointer = std::variant<std::monostate, bool*, float*, Vec2*, Vec3*, Vec4*, Color*>;
 
+// Told of a field that a record's node leaves out or gives as null, which keeps its default. Nothing is done, unless a
+// type says otherwise by an overload in its own namespace, as a reference does to remember who left it empty.
+template <class T>
+void LeftOut(const Value& /*node*/, std::string_view /*name*/, T& /*field*/) {}
+
 class Fields {
  public:
   template <class T>
@@ -54,7 +59,11 @@ class Fields {
 
   template <class T>
   Fields& operator()(std::string_view name, T& field) {
-    if (const auto value = Take(name)) Read(*value, field);
+    if (const auto value = Take(name)) {
+      Read(*value, field);
+    } else if (source) {
+      LeftOut(*source, name, field);
+    }
     if constexpr (std::is_constructible_v<FieldPointer, T*>) {
       if (name == wanted) located = &field;
     }

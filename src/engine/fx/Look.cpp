@@ -6,7 +6,7 @@
 namespace engine {
 
 void DescribeLook(Fields& fields, EffectLook& look) {
-  if (const auto name = fields.Take("texture")) look.texture = LoadTexture("Textures/Effects/" + name->Text());
+  if (const auto name = fields.Take("texture")) look.texture = ReadTexture(*name, "Textures/Effects/");
   fields("blend", look.blend)("lit", look.lit).Check(look.blend != Blend::Opaque, "an effect cannot be opaque");
 }
 

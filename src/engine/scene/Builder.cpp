@@ -1,7 +1,9 @@
 #include "engine/scene/Builder.h"
 
 #include <cctype>
+#include <unordered_map>
 
+#include "engine/core/PerRun.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -9,12 +11,27 @@ namespace {
 
 // Where references are resolved from while a component's fields are read.
 struct ReferenceScope : Service<ReferenceScope> {
-  ReferenceScope(Object& root, const Value& node) : root(root), node(node) {}
+  ReferenceScope(Object& root, const Value& node, bool kept) : root(root), node(node), kept(kept) {}
 
   Object& root;
   Value node;  // that made the root
+  bool kept;   // the node lives as long as the world's library
   Object* from = nullptr;
 };
+
+// A reference field that a component's node leaves empty, noted once for all copies of the node.
+struct LeftOutField {
+  Value component;
+  std::string field;
+  std::optional<Value> object;  // the node of the component's object, which knows every file laid over it
+};
+
+struct LeftOutNotes {
+  std::vector<LeftOutField> fields;  // note n is fields[n - 1], and 0 says nothing
+  std::unordered_map<const Json*, std::vector<std::uint32_t>> byNode;
+};
+
+PerRun<LeftOutNotes> leftOut;
 
 bool NamesComponent(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
 
@@ -45,8 +62,9 @@ bool ReadProperty(Object& object, std::string_view key, const Value& value) {
 
 }  // namespace
 
-Builder::Builder(const Document& resolved, std::string name, Ref<Object> parent)
+Builder::Builder(const Document& resolved, std::string name, Ref<Object> parent, const Document* kept)
     : root(NewObject(std::move(name), parent)) {
+  root->madeFrom = kept;
   try {
     Build(*root, resolved.Root());
     ReadFields(resolved.Root());
@@ -85,7 +103,7 @@ void Builder::ReadFields(const Value& top) {
     Component& component;
     void Describe(Fields& fields) const { component.Describe(fields("enabled", component.enabled)); }
   };
-  ReferenceScope scope(*root, top);
+  ReferenceScope scope(*root, top, root->madeFrom != nullptr);
   for (const auto& [component, fields] : components) {
     scope.from = &component->Owner();
     WithSwitch described{*component};
@@ -119,15 +137,37 @@ void RejectLacking(const Value& value, const Object& object, std::string_view co
   value.Reject(fmt::format("\"{}\" has no {}, and is made by {}", object.name, component, makers));
 }
 
+std::uint32_t NoteLeftOut(const Value& node, std::string_view field) {
+  const ReferenceScope* scope = ReferenceScope::Find();
+  // A passing node, such as an advert's, is not kept: noting its fields would keep every one of them.
+  if (!scope || !scope->kept) return 0;
+  std::vector<std::uint32_t>& notes = leftOut->byNode[&node.Raw()];
+  for (const std::uint32_t note : notes) {
+    if (leftOut->fields[note - 1].field == field) return note;
+  }
+  leftOut->fields.push_back({node, std::string(field), NodeOf(*scope->from, scope->root, scope->node)});
+  notes.push_back(std::uint32_t(leftOut->fields.size()));
+  return notes.back();
+}
+
+std::string ExplainLeftOut(std::uint32_t note) {
+  if (note == 0 || note > leftOut->fields.size()) return "";
+  const LeftOutField& left = leftOut->fields[note - 1];
+  const std::string by = left.component.Where();
+  const std::string makers = left.object ? left.object->MadeBy() : "";
+  // An object of one node is told by the component's place alone.
+  if (makers.find(", ") == std::string::npos) return fmt::format("\"{}\" is left out by {}", left.field, by);
+  return fmt::format("\"{}\" is left out by {}, of what {} make", left.field, by, makers);
+}
+
 Ref<Object> Instantiate(const std::string& path, Ref<Object> parent) {
   const Document& file = World::Get().templates.Get(path);
-  return Builder(file, LastPiece(path), parent).FromFile(file).Awaken();
+  return Builder(file, LastPiece(path), parent, &file).Awaken();
 }
 
 Ref<Object> Instantiate(const std::string& path, Vec3 position, Quat rotation, Ref<Object> parent) {
   const Document& file = World::Get().templates.Get(path);
-  Builder builder(file, LastPiece(path), parent);
-  builder.FromFile(file);
+  Builder builder(file, LastPiece(path), parent, &file);
   builder.Root().SetPosition(position);
   builder.Root().SetRotation(rotation);
   return builder.Awaken();
@@ -135,7 +175,7 @@ Ref<Object> Instantiate(const std::string& path, Vec3 position, Quat rotation, R
 
 Ref<Object> Instantiate(const Document& node, std::string name, Ref<Object> parent) {
   const Document resolved = World::Get().templates.Resolve(node);
-  return Builder(resolved, std::move(name), parent).Awaken();
+  return Builder(resolved, std::move(name), parent, nullptr).Awaken();
 }
 
 }  // namespace engine

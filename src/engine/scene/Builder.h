@@ -8,14 +8,10 @@ namespace engine {
 // Turns a resolved template into objects: first the whole tree, then all fields, and only then any callback.
 class Builder {
  public:
-  Builder(const Document& resolved, std::string name, Ref<Object> parent);
+  // `kept` is a template or scene of the world's library, which lives as long as the copy, or null for a passing node.
+  Builder(const Document& resolved, std::string name, Ref<Object> parent, const Document* kept);
 
   Object& Root() const { return *root; }
-  // For a template or scene of the world's library, whose name lives as long as the copy.
-  Builder& FromFile(const Document& kept) {
-    root->madeFrom = &kept;
-    return *this;
-  }
   Ref<Object> Awaken();
 
  private:

@@ -109,6 +109,15 @@ Object& ResolveReference(const Value& value);
 // The error of a field that names an object without the component that it wants, which names what made the object.
 [[noreturn]] void RejectLacking(const Value& value, const Object& object, std::string_view component);
 
+// A note of the component node that leaves out a reference field, for the error of the reference's use; 0, noting
+// nothing, outside the reading of a template's copy.
+std::uint32_t NoteLeftOut(const Value& node, std::string_view field);
+
+template <class T>
+void LeftOut(const Value& node, std::string_view name, Ref<T>& field) {
+  if (!field) field = Ref<T>::Noted(NoteLeftOut(node, name));
+}
+
 template <class T>
 void Read(const Value& value, Ref<T>& out) {
   Object& object = ResolveReference(value);

@@ -25,6 +25,10 @@ Entity::~Entity() {
   freeSlots.push_back(id.slot);
 }
 
-void FailOnHandle(bool wasSet) { Fail("{}", wasSet ? "a destroyed object was used" : "an empty handle was used"); }
+void FailOnHandle(Entity::Id id, bool wasSet) {
+  if (wasSet) Fail("a destroyed object was used");
+  const std::string note = id.generation == 0 ? ExplainLeftOut(id.slot) : "";
+  Fail("an empty handle was used{}", note.empty() ? "" : ": " + note);
+}
 
 }  // namespace engine

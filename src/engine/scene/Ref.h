@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -29,7 +30,10 @@ class Entity : public Lifetime {
   Id id;
 };
 
-[[noreturn]] void FailOnHandle(bool wasSet);
+// An empty handle may carry a note, in the slot of its identity, that tells who left it empty; see NoteLeftOut.
+[[noreturn]] void FailOnHandle(Entity::Id id, bool wasSet);
+// What a note says, or nothing for 0 or a note of an earlier run.
+std::string ExplainLeftOut(std::uint32_t note);
 
 // Names an object or component without owning it. It tests false when empty and once its target has been destroyed;
 // using it then throws. T may be incomplete where a Ref is only declared.
@@ -41,13 +45,22 @@ class Ref {
   Ref(T* target) : target(target), id(target ? target->Identity() : Entity::Id{}) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Peek())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Peek())) {
+    if (other.id.generation == 0) id = other.id;
+  }
+
+  // Empty, and telling `note` to the error of its use.
+  static Ref Noted(std::uint32_t note) {
+    Ref empty;
+    empty.id.slot = note;
+    return empty;
+  }
 
   explicit operator bool() const { return id.IsAlive(); }
   T* Peek() const { return id.IsAlive() ? target : nullptr; }
   T& operator*() const { return *operator->(); }
   T* operator->() const {
-    if (!id.IsAlive()) FailOnHandle(target != nullptr);
+    if (!id.IsAlive()) FailOnHandle(id, target != nullptr);
     return target;
   }
 
@@ -60,8 +73,11 @@ class Ref {
   friend bool operator==(const Ref& a, const Ref& b) { return a.Peek() == b.Peek(); }
 
  private:
+  template <class U>
+  friend class Ref;
+
   T* target = nullptr;
-  Entity::Id id;
+  Entity::Id id;  // a never-set one keeps its note in the slot
 };
 
 }  // namespace engine

@@ -129,14 +129,14 @@ void World::LoadScene(const std::string& name) {
   const Document& scene = templates.Scene(name);
   Clear(false);
   sceneName = name;
-  Builder builder(scene, name, {});
+  Builder builder(scene, name, {}, &scene);
   try {
     CheckRequired(name, scene, builder.Root());
   } catch (...) {
     builder.Root().Detach();
     throw;
   }
-  builder.FromFile(scene).Awaken();
+  builder.Awaken();
   sceneLoaded();
 }
 

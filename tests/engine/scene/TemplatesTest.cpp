@@ -129,6 +129,22 @@ TEST_F(TemplateFiles, AnObjectThatLacksAComponentIsReportedWithAllThatMadeIt) {
   EXPECT_EQ(holder->Child("Holder/Other")->Where("/Sign/text"), "Styles/Test.json: Signed/Sign/text");
 }
 
+// A reference that a file leaves out stays empty until it is used, perhaps far away, whose error names that file.
+TEST_F(TemplateFiles, AReferenceThatAFileLeavesEmptyNamesTheFileWhereItIsUsed) {
+  assets.Write("Styles/Test.json", R"({"Plain": {"Sign": {"size": 2}}})");
+  assets.Write("Templates/Test/Loose.json",
+               R"({"children": {"A": {"style": "Test/Plain", "Sign": {"text": "a"}}, "B": {"Sign": {"next": null}}}})");
+  const auto loose = Instantiate("Test/Loose");
+  const Ref<Component> passedOn = loose->Child("A")->Get<Sign>()->next;
+  EXPECT_EQ(ErrorOf([&] { passedOn->Name(); }),
+            R"(an empty handle was used: "next" is left out by Templates/Test/Loose.json: A/Sign, of what )"
+            "Styles/Test.json: Plain, Templates/Test/Loose.json: A make");
+  EXPECT_EQ(ErrorOf([&] { loose->Child("B")->Get<Sign>()->next->Name(); }),
+            R"(an empty handle was used: "next" is left out by Templates/Test/Loose.json: B/Sign)");
+  const auto passing = Make(R"({"Sign": {}})");
+  EXPECT_EQ(ErrorOf([&] { passing->Get<Sign>()->next->Name(); }), "an empty handle was used");
+}
+
 [[maybe_unused]] const bool kBoardsHold = RequireInScene("Board", {"Sign"}) && RequireInScene("Bare", {"Sign"});
 
 TEST_F(TemplateFiles, ASceneOrTemplateWithoutTheComponentThatTheCodeReachesForIsTheErrorOfItsFile) {

@@ -10,7 +10,8 @@ namespace {
 
 using DamagedData = GameTest;
 
-TEST_F(DamagedData, AMissingTextNamesTheSheetOfItsGroupOrElseTheGroup) {
+// Any of the sheets that share a group may be the one that lost a text, so each is named.
+TEST_F(DamagedData, AMissingTextNamesEverySheetThatHoldsItsGroup) {
   assets.Write("DataAssets/Language/Figures.json", R"({"zombieLanguages": [], "roleLanguages": []})");
   PrepareSave([] {
     EXPECT_EQ(GetText(LanguageModel::Role, "10001Name"), "10001Name");
@@ -18,7 +19,9 @@ TEST_F(DamagedData, AMissingTextNamesTheSheetOfItsGroupOrElseTheGroup) {
   });
   EXPECT_EQ(TakeErrors(), (std::vector<std::string>{
                               R"(DataAssets/Language/Figures.json: roleLanguages: there is no text "10001Name")",
-                              R"(DataAssets/Language: languageCfgs: there is no text "Nowhere")"}));
+                              "DataAssets/Language/{Arsenal.json, Common.json, Hud.json, Lobby.json, Results.json, "
+                              "Start.json, Store.json, Weapons.json, Zombies.json}: languageCfgs: "
+                              R"(there is no text "Nowhere")"}));
 }
 
 TEST_F(DamagedData, APoolOrTableRowThatTheFileNamesWronglyIsItsError) {

@@ -91,7 +91,9 @@ TEST_F(Kits, TimesAndTextsReadAsThePlayerExpects) {
   EXPECT_EQ(CommonKit::GetTimeStr(1h), "1時0分0秒");
   EXPECT_EQ(MainText("Damage"), "傷害");
   EXPECT_EQ(MainText("1001Name"), "1001Name") << "it stands in another group";
-  EXPECT_EQ(TakeErrors(), Lines{R"(DataAssets/Language: languageCfgs: there is no text "1001Name")"});
+  const Lines errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].ends_with(R"(}: languageCfgs: there is no text "1001Name")")) << errors[0];
 }
 
 }  // namespace

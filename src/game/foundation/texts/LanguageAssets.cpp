@@ -1,5 +1,7 @@
 #include "game/foundation/texts/LanguageAssets.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/Log.h"
 
 namespace game {
@@ -19,6 +21,24 @@ namespace {
 constexpr std::array kGroups{"languageCfgs",  "chapterLanguages", "weaponLanguages", "zombieLanguages",
                              "skinLanguages", "levelLanguages",   "roleLanguages",   "storeLanguages"};
 
+// "DataAssets/Language/Arsenal.json" for its list at "languageCfgs".
+std::string SheetOf(const Value& list, std::string_view name) {
+  const std::string place = list.Where();
+  return place.substr(0, place.size() - name.size() - 2);
+}
+
+// "DataAssets/Language/{Arsenal.json, Common.json}" for sheets of one folder.
+std::string ListSheets(const std::vector<std::string>& sheets) {
+  const std::string folder = sheets.front().substr(0, sheets.front().rfind('/') + 1);
+  std::vector<std::string_view> names;
+  for (const std::string& sheet : sheets) {
+    if (!sheet.starts_with(folder) || sheet.find('/', folder.size()) != std::string::npos)
+      return fmt::format("{}", fmt::join(sheets, ", "));
+    names.push_back(std::string_view(sheet).substr(folder.size()));
+  }
+  return fmt::format("{}{{{}}}", folder, fmt::join(names, ", "));
+}
+
 }  // namespace
 
 void LanguageAssets::Describe(Fields& fields) {
@@ -26,7 +46,7 @@ void LanguageAssets::Describe(Fields& fields) {
     std::vector<LanguageCfg> texts;
     const auto list = fields.Take(name);
     if (list) Read(*list, texts);
-    if (list) sheetsOf[LanguageModel(group)].push_back(list->Where());
+    if (list) sheetsOf[LanguageModel(group)].push_back(SheetOf(*list, name));
     IndexRows(fields, name, texts, allLanguageDic[LanguageModel(group++)], &LanguageCfg::Key);
   }
 }
@@ -34,13 +54,16 @@ void LanguageAssets::Describe(Fields& fields) {
 std::string LanguageAssets::GetValue(LanguageModel group, std::string_view key, LanguageType language) const {
   const auto* texts = FindRow(allLanguageDic, group);
   if (const LanguageCfg* text = texts ? FindRow(*texts, key) : nullptr) return text->In(language);
-  // A group that one sheet holds is named with it; one that several share, only by its name.
-  const auto* sheets = FindRow(sheetsOf, group);
-  const std::string place = sheets && sheets->size() == 1
-                                ? sheets->front()
-                                : fmt::format("DataAssets/Language: {}", kGroups.at(std::size_t(group)));
-  Log::Error("{}: there is no text \"{}\"", place, key);
+  Log::Error("{}: there is no text \"{}\"", PlaceOf(group), key);
   return std::string(key);
+}
+
+// A group that several sheets share is named with each of them, as any may be the one that lost the text.
+std::string LanguageAssets::PlaceOf(LanguageModel group) const {
+  const std::string_view name = kGroups.at(std::size_t(group));
+  const auto* sheets = FindRow(sheetsOf, group);
+  if (!sheets || sheets->empty()) return fmt::format("DataAssets/Language: {}", name);
+  return fmt::format("{}: {}", sheets->size() == 1 ? sheets->front() : ListSheets(*sheets), name);
 }
 
 }  // namespace game

@@ -28,7 +28,10 @@ class LanguageAssets {
 
   LanguageType languageType = LanguageType::English;
   std::map<LanguageModel, RowsById<LanguageCfg>> allLanguageDic;
-  std::map<LanguageModel, std::vector<std::string>> sheetsOf;  // the file and place of each list of a group
+  std::map<LanguageModel, std::vector<std::string>> sheetsOf;  // the files that hold a list of each group
+
+ private:
+  std::string PlaceOf(LanguageModel group) const;
 };
 
 }  // namespace game
