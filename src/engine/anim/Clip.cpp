@@ -73,7 +73,14 @@ const ClipSet& ClipsOf(const Value& name) {
   static PerRun<std::map<std::string, ClipSet>> files;
   const std::string path = "Clips/" + name.Text();
   if (const auto known = files->find(path); known != files->end()) return known->second;
-  if (FindAsset(path + ".json")) return (*files)[path] = ReadAs<ClipSet>(Document::FromAsset(path + ".json").Root());
+  if (FindAsset(path + ".json")) {
+    ClipSet& clips = (*files)[path];
+    for (auto& [clipName, clip] : ReadAs<std::map<std::string, Clip>>(Document::FromAsset(path + ".json").Root())) {
+      clip.file = fmt::format("{}.json: {}", path, clipName);
+      clips.emplace(clipName, std::make_shared<const Clip>(std::move(clip)));
+    }
+    return clips;
+  }
   if (!FindAsset(path + ".glb")) name.Reject(fmt::format("there is no {0}.json and no {0}.glb", path));
   return (*files)[path] = ReadSkeletalClips(path);
 }

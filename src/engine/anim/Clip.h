@@ -48,6 +48,7 @@ struct Clip {
   // side, and not a key in a place of its own for each track. Only the first track's curve keeps its keys then, for
   // their times; the others keep their first.
   std::vector<Vec4> rows;
+  std::string file;  // as "Clips/Hud.json: headshoot", for a clip of a file that several objects share
 
   // The two rows that a spot of the first track's curve lies between, and how far along from the first it is.
   struct Between {

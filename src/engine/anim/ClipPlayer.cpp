@@ -9,7 +9,9 @@ void ClipPlayer::Describe(Fields& fields) {
   ClipSet clips;
   if (const auto written = fields.Take("clips")) Read(*written, clips);
   if (const auto files = fields.Take("files")) clips.merge(ReadClipFiles(*files));
-  fields.Check(autoPlay.empty() || clips.contains(autoPlay), fmt::format("there is no clip \"{}\"", autoPlay));
+  // The clips may come from a style that the object takes in, which is then as likely at fault as this node.
+  if (fields.IsReading() && !autoPlay.empty() && !clips.contains(autoPlay))
+    fields.Check(false, Owner().Lacking(fmt::format("clip \"{}\"", autoPlay)));
   if (clips.empty()) return;
   auto made = std::make_shared<AnimationController>(AnimationController{std::move(clips)});
   made->AddStateForEachClip(made->layers.emplace_back());

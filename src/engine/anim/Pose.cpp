@@ -87,6 +87,16 @@ void Pose::Hold(int slot) {
   if (target.property.Owner()) values[slot] = rests[slot] = target.property.Get();
 }
 
+// A shared file's track is bound only as it is first played, so its error names the file.
+void Pose::HoldFor(const Clip& clip, std::size_t track, int slot) {
+  try {
+    Hold(slot);
+  } catch (const EngineError& error) {
+    if (clip.file.empty()) throw;
+    Fail("{}/tracks/{}: {}", clip.file, track, error.what());
+  }
+}
+
 void Pose::Write(std::span<const LayerPlayback> layers, Parameters parameters) {
   // A layer that failed part of the way leaves its shares behind.
   for (const int slot : mixed) mixes[slot] = {.quaternion = mixes[slot].quaternion};
@@ -122,7 +132,7 @@ void Pose::AddClip(const AnimationState::Point& point, double time, float weight
   for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
     const int number = slotOfChannel[point.channels[i]];
     if (!covered[number]) continue;
-    if (number >= bones && !targets[number].held) Hold(number);
+    if (number >= bones && !targets[number].held) HoldFor(clip, i, number);
     Vec4 value = rows ? rows->At(i) : shared ? clip.tracks[i].curve.At(*shared) : clip.tracks[i].curve.At(seconds);
     if (clip.anyRelative && clip.tracks[i].relative) value += rests[number];
     Mix& mix = mixes[number];

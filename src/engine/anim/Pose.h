@@ -46,6 +46,7 @@ class Pose {
   void AddSlot(Target target, bool quaternion);
   std::vector<bool> Covered(const std::vector<std::string>& mask) const;
   void Hold(int slot);
+  void HoldFor(const Clip& clip, std::size_t track, int slot);
   void AddLayer(const LayerPlayback& layer, const std::vector<bool>& covered, Parameters parameters);
   void AddClip(const AnimationState::Point& point, double time, float weight, const std::vector<bool>& covered);
   void Fold(float layerWeight);

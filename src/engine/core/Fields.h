@@ -80,6 +80,8 @@ class Fields {
   std::optional<Value> Take(std::string_view name);
   // Throws, naming the record's place, unless the rule holds for what has been read.
   void Check(bool holds, std::string_view reason) const;
+  // False while a field is only being located.
+  bool IsReading() const { return source.has_value(); }
 
  private:
   void RejectUnread() const;

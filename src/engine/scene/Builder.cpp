@@ -117,22 +117,41 @@ Ref<Object> Builder::Awaken() {
   return root;
 }
 
+namespace {
+
+// The nearest of that name or path below the component's object, then below its parent, and so on up to the root.
+std::optional<Object*> FindNearby(const ReferenceScope& scope, std::string_view path) {
+  for (Object* around = scope.from;; around = around->Parent().Peek()) {
+    if (const auto found = around->FindChild(path)) return found.Peek();
+    if (around == &scope.root) return std::nullopt;
+  }
+}
+
+// The places of the nodes that made an object of the tree being read, which has no copy's file of its own yet.
+std::string MakersOf(const ReferenceScope& scope, const Object& object) {
+  const auto node = NodeOf(object, scope.root, scope.node);
+  return node ? node->MadeBy() : object.MadeBy();
+}
+
+}  // namespace
+
 Object& ResolveReference(const Value& value) {
   const ReferenceScope& scope = ReferenceScope::Get();
   const std::string& path = value.Text();
   if (path == ".") return *scope.from;
-  for (Object* around = scope.from;; around = around->Parent().Peek()) {
-    if (const auto found = around->FindChild(path)) return *found;
-    if (around == &scope.root) break;
-  }
-  if (path != "/" && path != scope.root.name) value.Reject(fmt::format("there is no object \"{}\"", path));
-  return scope.root;
+  if (const auto found = FindNearby(scope, path)) return **found;
+  if (path == "/" || path == scope.root.name) return scope.root;
+  const std::size_t slash = path.rfind('/');
+  const auto parent = slash == std::string::npos ? std::nullopt : FindNearby(scope, path.substr(0, slash));
+  if (!parent) value.Reject(fmt::format("there is no object \"{}\"", path));
+  // The files that made the parent are where the child was lost, which may be none of this one's.
+  const std::string makers = MakersOf(scope, **parent);
+  value.Reject(fmt::format("there is no object \"{}\": \"{}\" has no \"{}\"{}", path, (*parent)->name,
+                           path.substr(slash + 1), makers.empty() ? "" : ", and is made by " + makers));
 }
 
 void RejectLacking(const Value& value, const Object& object, std::string_view component) {
-  const ReferenceScope& scope = ReferenceScope::Get();
-  const auto node = NodeOf(object, scope.root, scope.node);
-  const std::string makers = node ? node->MadeBy() : object.MadeBy();
+  const std::string makers = MakersOf(ReferenceScope::Get(), object);
   if (makers.empty()) value.Reject(fmt::format("\"{}\" has no {}", object.name, component));
   value.Reject(fmt::format("\"{}\" has no {}, and is made by {}", object.name, component, makers));
 }

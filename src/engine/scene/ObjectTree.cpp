@@ -81,9 +81,17 @@ Ref<Object> Object::FindChild(std::string_view path) const {
 }
 
 Ref<Object> Object::Child(std::string_view path) const {
-  const Ref<Object> found = FindChild(path);
-  if (!found) Fail("{} has no child \"{}\"", FullName(), path);
-  return found;
+  if (const Ref<Object> found = FindChild(path)) return found;
+  // Named with the files that made the last object that the path reaches, one of which lost the rest.
+  const Object* reached = this;
+  std::string_view rest = path;
+  for (auto slash = rest.find('/'); slash != std::string_view::npos; slash = rest.find('/')) {
+    const Object* next = Nearest(*reached, rest.substr(0, slash));
+    if (!next) break;
+    reached = next;
+    rest = rest.substr(slash + 1);
+  }
+  Fail("{}", reached->Lacking(fmt::format("child \"{}\"", rest)));
 }
 
 void Object::Visit(Search search, const std::function<void(Object&)>& visitor) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -13,10 +14,22 @@ namespace {
 // Only a template that takes itself in gets this deep.
 constexpr int kDeepestNesting = 64;
 
-// A parameter's value, and where it was written, for errors.
+// Where a value was written, for errors; and for a parameter's default, the node that took the template in without
+// giving it, which is as likely to be at fault.
+struct Written {
+  Value at;
+  std::optional<Value> notGivenBy;
+
+  std::string Where(std::string_view deeper) const {
+    const std::string place = at.Where(deeper);
+    return notGivenBy ? fmt::format("{} (not given by {})", place, notGivenBy->Where()) : place;
+  }
+};
+
+// A parameter's value, and where it was written.
 struct Argument {
   Json json;
-  Value from;
+  Written from;
 };
 using Arguments = std::map<std::string, Argument, std::less<>>;
 
@@ -54,7 +67,7 @@ struct Templates::Trace {
     return places;
   }
 
-  std::map<std::string, Value> origins;              // by JSON pointer; the last writer wins
+  std::map<std::string, Written> origins;            // by JSON pointer; the last writer wins
   std::map<std::string, std::vector<Value>> layers;  // the nodes laid over each object, in order
   std::vector<Document> models;                      // which the origins and layers may point into
 };
@@ -66,10 +79,16 @@ class Templates::Resolver {
   Resolver(Templates& library, std::string_view whole, Trace* trace = nullptr, int depth = 0)
       : library(library), whole(whole), trace(trace), depth(depth) {}
 
-  void ApplyRoot(Json& target, const Value& root, const Arguments& given = {}, const std::string& where = "") {
+  // `user` is the node that takes the root's file in.
+  void ApplyRoot(Json& target, const Value& root, const Arguments& given = {}, const std::string& where = "",
+                 const std::optional<Value>& user = std::nullopt) {
+    fileRoot = root;
     if (const auto params = root.Find("params")) {
-      for (const auto& [name, fallback] : params->Members())
-        arguments.insert_or_assign(std::string(name), Argument{Expand(fallback), OriginOf(fallback)});
+      for (const auto& [name, fallback] : params->Members()) {
+        Written from = OriginOf(fallback);
+        if (user && !given.contains(std::string(name))) from.notGivenBy = user;
+        arguments.insert_or_assign(std::string(name), Argument{Expand(fallback), std::move(from)});
+      }
     }
     for (const auto& [name, value] : given) {
       if (!arguments.contains(name)) root.Reject(fmt::format("there is no parameter \"{}\"", name));
@@ -107,22 +126,22 @@ class Templates::Resolver {
   // Notes where a value laid over the tree, and each inside it, was written.
   void Record(const std::string& where, const Value& value) {
     if (!trace) return;
-    const Value from = OriginOf(value);
+    const Written from = OriginOf(value);
     trace->origins.insert_or_assign(where, from);
-    if (from.IsList()) {
-      for (int index = 0; const Value& item : from.Items()) Record(Deeper(where, std::to_string(index++)), item);
-    } else if (from.IsObject()) {
-      for (const auto& [key, item] : from.Members()) Record(Deeper(where, key), item);
+    if (from.at.IsList()) {
+      for (int index = 0; const Value& item : from.at.Items()) Record(Deeper(where, std::to_string(index++)), item);
+    } else if (from.at.IsObject()) {
+      for (const auto& [key, item] : from.at.Members()) Record(Deeper(where, key), item);
     }
   }
 
   // A parameter's value was written where it was given or defined; any other value where it stands.
-  Value OriginOf(const Value& value) const {
-    if (!value.IsText() || value.Text().size() < 2 || value.Text()[0] != '$') return value;
+  Written OriginOf(const Value& value) const {
+    if (!value.IsText() || value.Text().size() < 2 || value.Text()[0] != '$') return {value};
     if (const auto argument = arguments.find(std::string_view(value.Text()).substr(1)); argument != arguments.end())
       return argument->second.from;
     const auto constant = library.Styles().find(value.Text());
-    return constant != library.Styles().end() ? constant->second : value;
+    return {constant != library.Styles().end() ? constant->second : value};
   }
 
   Document Model(const std::string& path, const Value& node) const {
@@ -144,7 +163,7 @@ class Templates::Resolver {
     for (const std::string& path : Names(node, "template")) {
       if (!Exists(path)) NameOf(node, "template").Reject(fmt::format("there is no template \"{}\"", path));
       Resolver(library, whole, trace, depth + 1)
-          .ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node), where);
+          .ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node), where, node);
     }
     for (const std::string& name : Names(node, "style")) {
       Resolver(library, whole, trace, depth + 1).ApplyRoot(target, Shared(name, NameOf(node, "style")), {}, where);
@@ -169,24 +188,54 @@ class Templates::Resolver {
       found = NearestNode(*found, name);
       if (found) continue;
       if (!where.Where().starts_with(whole)) where.Reject(fmt::format("there is no such object in {}", whole));
-      const std::string takenIn = TakenIn(node);
+      // A node that takes nothing in patches what the rest of its file does.
+      std::string takenIn = TakenIn(node);
+      if (takenIn.empty() && fileRoot) takenIn = TakenIn(*fileRoot);
       where.Reject(takenIn.empty() ? "there is no such object"
                                    : fmt::format("there is no such object in what it takes in: {}", takenIn));
     }
     return *found;
   }
 
-  // The files of the models, templates and styles that a node takes in.
+  // The files of the models, templates and styles that a node takes in, and those that they take in in turn, below
+  // their roots too, as a patch may reach that deep.
   std::string TakenIn(const Value& node) {
-    std::string files;
-    const auto add = [&](const std::string& file) { files += (files.empty() ? "" : ", ") + file; };
-    for (const std::string& path : Names(node, "model")) add(path);
-    for (const std::string& path : Names(node, "template")) add(TemplateFile(path));
-    for (const std::string& name : Names(node, "style")) {
+    std::vector<std::string> files;
+    AddTakenIn(Names(node, "model"), Names(node, "template"), Names(node, "style"), files);
+    std::string list;
+    for (const std::string& file : files) list += (list.empty() ? "" : ", ") + file;
+    return list;
+  }
+
+  void AddTakenIn(const std::vector<std::string>& models, const std::vector<std::string>& templates,
+                  const std::vector<std::string>& styles, std::vector<std::string>& files) {
+    const auto add = [&](const std::string& file) {
+      const bool isNew = !Contains(files, file);
+      if (isNew) files.push_back(file);
+      return isNew;
+    };
+    for (const std::string& path : models) add(path);
+    for (const std::string& path : templates) {
+      if (!add(TemplateFile(path)) || !Exists(path)) continue;
+      try {
+        AddTakenInTree(library.Source(TemplateFile(path)).Root(), files);
+      } catch (const EngineError&) {
+        // A file that cannot be read is still named, and the error being reported is the one to tell.
+      }
+    }
+    for (const std::string& name : styles) {
       const std::size_t slash = name.find('/');
       add(slash == std::string::npos ? name : StyleSheet(name.substr(0, slash)) + ": " + name.substr(slash + 1));
     }
-    return files;
+  }
+
+  // For a node of another file, whose parameters are not known here: the names that it gives as they stand.
+  void AddTakenInTree(const Value& node, std::vector<std::string>& files) {
+    if (!node.IsObject()) return;
+    AddTakenIn(PlainNames(node, "model"), PlainNames(node, "template"), PlainNames(node, "style"), files);
+    if (const auto children = node.Find("children"); children && children->IsObject()) {
+      for (const auto& [name, child] : children->Members()) AddTakenInTree(child, files);
+    }
   }
 
   Arguments ArgumentsOf(const Value& node) {
@@ -198,8 +247,17 @@ class Templates::Resolver {
     return given;
   }
 
+  static std::vector<std::string> PlainNames(const Value& node, std::string_view directive) {
+    std::vector<std::string> names;
+    const auto value = node.Find(directive);
+    for (const Json& name : value ? value->Raw() : Json()) {
+      if (name.is_string() && !name.get_ref<const std::string&>().starts_with('$')) names.push_back(name);
+    }
+    return names;
+  }
+
   // Where the name that a directive gives was written, which may be where a parameter was given.
-  Value NameOf(const Value& node, std::string_view directive) const { return OriginOf(node.At(directive)); }
+  Value NameOf(const Value& node, std::string_view directive) const { return OriginOf(node.At(directive)).at; }
 
   // A directive takes one name, a list of them, or null.
   std::vector<std::string> Names(const Value& node, std::string_view directive) {
@@ -254,6 +312,7 @@ class Templates::Resolver {
   Trace* trace;
   int depth;
   Arguments arguments;
+  std::optional<Value> fileRoot;  // of the file whose nodes this lays
 };
 
 void Read(const Value& value, TemplateName& out) {
@@ -286,6 +345,23 @@ std::vector<std::string> Templates::PreloadOf(const std::string& scene) {
     }
   }
   return paths;
+}
+
+std::string Templates::TemplatesOfScene(const std::string& scene) {
+  std::vector<std::string> files;
+  const std::function<void(const Value&)> visit = [&](const Value& node) {
+    if (!node.IsObject()) return;
+    const auto named = node.Find("template");
+    for (const Json& path : named ? named->Raw() : Json()) {
+      if (path.is_string() && !Contains(files, TemplateFile(path))) files.push_back(TemplateFile(path));
+    }
+    const auto children = node.Find("children");
+    if (children && children->IsObject()) {
+      for (const auto& [name, child] : children->Members()) visit(child);
+    }
+  };
+  visit(Source(SceneFile(scene)).Root());
+  return fmt::format("{}", fmt::join(files, ", "));
 }
 
 Document Templates::Resolve(const Document& node) {

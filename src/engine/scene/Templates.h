@@ -20,6 +20,8 @@ class Templates {
   const Document& Get(const std::string& path);
   const Document& Scene(const std::string& name);
   std::vector<std::string> PreloadOf(const std::string& scene);
+  // The files of the templates that a scene's own nodes take in, as "Templates/Main/Shots.json, …", for errors.
+  std::string TemplatesOfScene(const std::string& scene);
   Document Resolve(const Document& node);
 
   // Gives the node that `"model": path` stands for. Set by whoever can read models.

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLoadingFrames = 10;
 
 // Inactive objects count: they may be switched on later.
-void CheckRequired(const std::string& scene, const Document& file, Object& root) {
+void CheckRequired(const std::string& scene, const Document& file, Object& root, Templates& templates) {
   std::vector<std::string_view> missing = RequiredInScene(scene);
   root.Visit(Search::All, [&](Object& object) {
     for (const auto& component : object.Components()) {
@@ -19,7 +19,11 @@ void CheckRequired(const std::string& scene, const Document& file, Object& root)
       std::erase(missing, type);
     }
   });
-  if (!missing.empty()) file.Root().Reject(fmt::format("no object holds a {}, which the game needs", missing.front()));
+  if (missing.empty()) return;
+  // It may be a template that the scene takes in which lost it.
+  const std::string takenIn = templates.TemplatesOfScene(scene);
+  file.Root().Reject(fmt::format("no object holds a {}, which the game needs{}", missing.front(),
+                                 takenIn.empty() ? "" : ", nor does what it takes in: " + takenIn));
 }
 
 }  // namespace
@@ -131,7 +135,7 @@ void World::LoadScene(const std::string& name) {
   sceneName = name;
   Builder builder(scene, name, {}, &scene);
   try {
-    CheckRequired(name, scene, builder.Root());
+    CheckRequired(name, scene, builder.Root(), templates);
   } catch (...) {
     builder.Root().Detach();
     throw;

@@ -101,6 +101,15 @@ TEST_F(PropertyClipTest, APropertyThatTheObjectLacksIsReportedOnceAndADestroyedO
   EXPECT_NE(reported[0].find("Tinted.color"), std::string::npos);
 }
 
+// A file of clips serves many objects, so a path is looked up only as its clip is played, and then names the file.
+TEST_F(PropertyClipTest, APathOfASharedClipThatLeadsNowhereNamesTheClipsFile) {
+  assets.Write("Clips/Test.json", R"({"pop": {"tracks": [{"path": "Gone", "property": "scale", "keys": [[0, 1]]}]}})");
+  object = Make(R"({"ClipPlayer": {"files": ["Test"], "autoPlay": "pop"}})");
+  Step();
+  EXPECT_EQ(TakeFaults(), std::vector<std::string>{
+                              R"(Clips/Test.json: pop/tracks/0: Root has no child "Gone" (in ClipPlayer of Root))"});
+}
+
 TEST_F(PropertyClipTest, AStateThatIsLeftGivesItsPropertiesBack) {
   Animate(R"({"layers": [{"default": "left", "states": {
     "left": {"clip": {"tracks": [{"path": "A", "property": "scale", "keys": [[0, 3], [1, 1]]}]}}, "right": {}}}]})");

@@ -69,8 +69,9 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
                R"({"params": {"part": "Test/Half"}, "children": {"P": {"template": "$part"}}})");
   assets.Write("Templates/Test/Half.json", R"({"Sign": {"size": 0.5}})");
   assets.Write("Templates/Test/Patch.json", R"({"at": {"Hips": {}}})");
+  assets.Write("Templates/Test/Outer.json", R"({"children": {"Mid": {"template": "Test/Half"}}})");
   assets.Write("Templates/Test/Sized.json",
-               R"({"params": {"size": 1}, "children": {"In": {"Sign": {"size": "$size"}}}})");
+               R"({"params": {"size": 0.5}, "children": {"In": {"Sign": {"size": "$size"}}}})");
   const std::pair<std::string, std::string> cases[] = {
       {R"({"children": {"A": {"template": "Test/Half"}}})", "Templates/Test/Half.json: Sign/size: a whole number"},
       {R"({"children": {"A": {"style": "Test/Wild"}}})", "Styles/Test.json: Wild/Sign/mood: one of"},
@@ -87,6 +88,11 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
       {R"({"template": "Test/Half", "style": "Test/Wild", "at": {"Hips": {}}})",
        "Templates/Traced9.json: at/Hips: there is no such object in what it takes in: Templates/Test/Half.json, "
        "Styles/Test.json: Wild"},
+      {R"({"template": "Test/Outer", "children": {"Mid": {"at": {"Hips": {}}}}})",
+       "Templates/Traced10.json: Mid/at/Hips: there is no such object in what it takes in: Templates/Test/Outer.json, "
+       "Templates/Test/Half.json"},
+      {R"({"template": "Test/Sized", "with": {}})",
+       "Templates/Test/Sized.json: params/size (not given by Templates/Traced11.json): a whole number"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);
@@ -125,6 +131,11 @@ TEST_F(TemplateFiles, AnObjectThatLacksAComponentIsReportedWithAllThatMadeIt) {
             R"(Templates/Test/Refers.json: Sign/next: "Bit" has no Sign, )" + makers);
   const auto holder = Instantiate("Test/Holder");
   EXPECT_EQ(ErrorOf([&] { holder->Child("Holder/Bit")->Get<Sign>(); }), "Holder/Holder/Bit has no Sign, " + makers);
+  // A path that stops short names what made the last object that it reached.
+  assets.Write("Templates/Test/Deeper.json", R"({"template": "Test/Part", "Sign": {"next": "Bit/Gone"}})");
+  EXPECT_EQ(ErrorOf([] { Instantiate("Test/Deeper"); }),
+            R"(Templates/Test/Deeper.json: Sign/next: there is no object "Bit/Gone": "Bit" has no "Gone", )" + makers);
+  EXPECT_EQ(ErrorOf([&] { holder->Child("Holder/Bit/Gone"); }), R"(Holder/Holder/Bit has no child "Gone", )" + makers);
   // And a lookup in what a field gave names where the field was written.
   EXPECT_EQ(holder->Child("Holder/Other")->Where("/Sign/text"), "Styles/Test.json: Signed/Sign/text");
 }

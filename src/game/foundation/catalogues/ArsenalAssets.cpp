@@ -30,7 +30,8 @@ void ArsenalInfoLevel::Describe(Fields& fields) {
 
 void ArsenalInfo::Describe(Fields& fields) {
   WeaponValues::Describe(fields);
-  fields("propertiesType", propertiesType)("isLock", isLock)("resName", resName)("skinIds", skinIds);
+  fields("propertiesType", propertiesType)("isLock", isLock)("skinIds", skinIds);
+  ReadSpriteName(fields, "resName", resName);
   fields("zoomFov", zoomFov)("force", force)("headForce", headForce)("description", description)("location", location);
   fields.Check(!skinIds.empty(), "skinIds needs a default skin");
 }

@@ -42,7 +42,7 @@ void RoleAssets::Init() {
 }
 
 const RoleInfo& RoleAssets::GetCurUseRole() const {
-  return Lookup(roleInfoDict, PlayerPrefsData::GetString(kUseKey), "Role row");
+  return Lookup(roleInfoDict, PlayerPrefsData::GetString(kUseKey), "Role.json row");
 }
 
 void RoleAssets::SaveCurUseRole(const std::string& id) { PlayerPrefsData::SetString(kUseKey, id); }

@@ -51,10 +51,11 @@ void LanguageAssets::Describe(Fields& fields) {
   }
 }
 
-std::string LanguageAssets::GetValue(LanguageModel group, std::string_view key, LanguageType language) const {
+std::string LanguageAssets::GetValue(LanguageModel group, std::string_view key, LanguageType language,
+                                     const Asker& askedBy) const {
   const auto* texts = FindRow(allLanguageDic, group);
   if (const LanguageCfg* text = texts ? FindRow(*texts, key) : nullptr) return text->In(language);
-  Log::Error("{}: there is no text \"{}\"", PlaceOf(group), key);
+  Log::Error("{}: there is no text \"{}\"{}", PlaceOf(group), key, askedBy ? ", which " + askedBy() + " asks for" : "");
   return std::string(key);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/foundation/catalogues/Rows.h"
 
 namespace game {
@@ -22,9 +24,14 @@ class LanguageAssets {
  public:
   void Describe(Fields& fields);
 
-  // A missing key is logged and answers itself. An empty text stays empty.
-  std::string GetValue(LanguageModel group, std::string_view key) const { return GetValue(group, key, languageType); }
-  std::string GetValue(LanguageModel group, std::string_view key, LanguageType language) const;
+  // A missing key is logged, with the place that `askedBy` tells if given, and answers itself. An empty text stays
+  // empty.
+  using Asker = std::function<std::string()>;
+  std::string GetValue(LanguageModel group, std::string_view key, const Asker& askedBy = nullptr) const {
+    return GetValue(group, key, languageType, askedBy);
+  }
+  std::string GetValue(LanguageModel group, std::string_view key, LanguageType language,
+                       const Asker& askedBy = nullptr) const;
 
   LanguageType languageType = LanguageType::English;
   std::map<LanguageModel, RowsById<LanguageCfg>> allLanguageDic;

@@ -11,10 +11,15 @@ REGISTER_COMPONENT(LanguageTxt_StartUp);
 
 void LanguageText::UpdateLanguage() { Get<Text>()->Set(Translation()); }
 
-std::string LanguageText::Translation() const { return GetText(languageModel, content); }
+// The key may be what a template got wrong, as much as a sheet.
+std::string LanguageText::AskedBy() const { return Owner().Where(fmt::format("/{}/content", TypeName(typeid(*this)))); }
+
+std::string LanguageText::Translation() const {
+  return GetText(languageModel, content, [this] { return AskedBy(); });
+}
 
 std::string LanguageTxt_StartUp::Translation() const {
-  return ReadStartTexts().GetValue(languageModel, content, SystemLanguageType());
+  return ReadStartTexts().GetValue(languageModel, content, SystemLanguageType(), [this] { return AskedBy(); });
 }
 
 }  // namespace game

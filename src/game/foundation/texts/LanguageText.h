@@ -16,6 +16,8 @@ class LanguageText : public Component {
   virtual std::string Translation() const;
 
  protected:
+  std::string AskedBy() const;
+
   LanguageModel languageModel = LanguageModel::Main;
   std::string content;
 };

@@ -30,7 +30,9 @@ void UseFontsOf(LanguageType language) {
   if (language == LanguageType::ChineseTraditional) style = CjkStyle::TraditionalChinese;
 }
 
-std::string GetText(LanguageModel group, std::string_view key) { return Tables().languageAssets.GetValue(group, key); }
+std::string GetText(LanguageModel group, std::string_view key, const std::function<std::string()>& askedBy) {
+  return Tables().languageAssets.GetValue(group, key, askedBy);
+}
 
 std::string FillIn(std::string text, const std::string& value) { return Replace(std::move(text), "{0}", value); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/foundation/Types.h"
 
 namespace game {
@@ -9,8 +11,8 @@ LanguageType SystemLanguageType();
 // Chinese and Japanese share characters, but not their shapes.
 void UseFontsOf(LanguageType language);
 
-// In the player's language.
-std::string GetText(LanguageModel group, std::string_view key);
+// In the player's language. A missing one is reported with the place that `askedBy` gives, if any.
+std::string GetText(LanguageModel group, std::string_view key, const std::function<std::string()>& askedBy = nullptr);
 inline std::string MainText(std::string_view key) { return GetText(LanguageModel::Main, key); }
 
 // Puts the value in place of the text's "{0}". Texts come from tables, so they are never used as format strings.
