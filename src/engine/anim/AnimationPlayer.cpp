@@ -3,12 +3,22 @@
 #include <utility>
 
 #include "engine/anim/Animations.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 
 float AnimationPlayer::ClipLength(std::string_view clip) const {
   if (!controller) Fail("{}", Owner().Lacking(fmt::format("clip \"{}\"", clip)));
   return Lookup(controller->clips, clip, "clip")->length;
+}
+
+std::vector<std::string> AnimationPlayer::ClipFiles() const {
+  std::vector<std::string> files;
+  for (const auto& [name, clip] : controller ? controller->clips : ClipSet()) {
+    const std::string file = clip->file.substr(0, clip->file.find(": "));
+    if (!file.empty() && !Contains(files, file)) files.push_back(file);
+  }
+  return files;
 }
 
 void AnimationPlayer::OnEnable() { Animations::Get().Add(*this); }

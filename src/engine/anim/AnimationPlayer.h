@@ -10,6 +10,8 @@ class AnimationPlayer : public Component {
  public:
   // Seconds. Throws when the controller's files have no such clip.
   float ClipLength(std::string_view clip) const;
+  // The shared files that its clips come from, as "Clips/Lobby.json", for reports.
+  std::vector<std::string> ClipFiles() const;
 
   float speed = 1;
 

@@ -1,5 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
+#include "engine/core/Files.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(ClipPlayer);
@@ -8,10 +10,17 @@ void ClipPlayer::Describe(Fields& fields) {
   fields("speed", speed)("autoPlay", autoPlay);
   ClipSet clips;
   if (const auto written = fields.Take("clips")) Read(*written, clips);
-  if (const auto files = fields.Take("files")) clips.merge(ReadClipFiles(*files));
-  // The clips may come from a style that the object takes in, which is then as likely at fault as this node.
-  if (fields.IsReading() && !autoPlay.empty() && !clips.contains(autoPlay))
-    fields.Check(false, Owner().Lacking(fmt::format("clip \"{}\"", autoPlay)));
+  const auto files = fields.Take("files");
+  if (files) clips.merge(ReadClipFiles(*files));
+  // The clips may come from a file, or from a style that the object takes in, as likely at fault as this node.
+  if (fields.IsReading() && !autoPlay.empty() && !clips.contains(autoPlay)) {
+    std::string sought = fmt::format("clip \"{}\"", autoPlay);
+    for (std::string_view joint = " in "; const Value& file : files ? files->Items() : std::vector<Value>()) {
+      const std::string path = "Clips/" + file.Text();
+      sought += fmt::format("{}{}{}", std::exchange(joint, ", "), path, FindAsset(path + ".json") ? ".json" : ".glb");
+    }
+    fields.Check(false, Owner().Lacking(sought));
+  }
   if (clips.empty()) return;
   auto made = std::make_shared<AnimationController>(AnimationController{std::move(clips)});
   made->AddStateForEachClip(made->layers.emplace_back());

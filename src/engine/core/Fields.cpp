@@ -82,7 +82,8 @@ void Fields::Check(bool holds, std::string_view reason) const {
 }
 
 void Fields::RejectUnread() const {
-  if (!unread.empty()) source->Reject(fmt::format("there is no field \"{}\"", unread.front().first));
+  // At the key, which may have been written by another file than the record.
+  if (!unread.empty()) unread.front().second.Reject("there is no such field");
 }
 
 }  // namespace engine

@@ -82,6 +82,8 @@ class Fields {
   void Check(bool holds, std::string_view reason) const;
   // False while a field is only being located.
   bool IsReading() const { return source.has_value(); }
+  // The file and place of the record being read, for errors found later.
+  std::string Where() const { return source ? source->Where() : ""; }
 
  private:
   void RejectUnread() const;

@@ -79,7 +79,7 @@ void Builder::Build(Object& object, const Value& node) {
     if (NamesComponent(key)) {
       for (const Value& fields : value.IsList() ? value.Items() : std::vector{value}) AddComponent(object, key, fields);
     } else if (key != "children" && !ReadProperty(object, key, value)) {
-      node.Reject(fmt::format("there is no field \"{}\"", key));
+      value.Reject("there is no such field");  // where it was written, which may be a file that the node takes in
     }
   }
   const auto children = node.Find("children");
@@ -143,7 +143,12 @@ Object& ResolveReference(const Value& value) {
   if (path == "/" || path == scope.root.name) return scope.root;
   const std::size_t slash = path.rfind('/');
   const auto parent = slash == std::string::npos ? std::nullopt : FindNearby(scope, path.substr(0, slash));
-  if (!parent) value.Reject(fmt::format("there is no object \"{}\"", path));
+  if (!parent) {
+    // Most often it was to come from a file that the component's object takes in.
+    const std::string makers = MakersOf(scope, *scope.from);
+    if (makers.find(", ") == std::string::npos) value.Reject(fmt::format("there is no object \"{}\"", path));
+    value.Reject(fmt::format("there is no object \"{}\" near {}, made by {}", path, scope.from->name, makers));
+  }
   // The files that made the parent are where the child was lost, which may be none of this one's.
   const std::string makers = MakersOf(scope, **parent);
   value.Reject(fmt::format("there is no object \"{}\": \"{}\" has no \"{}\"{}", path, (*parent)->name,

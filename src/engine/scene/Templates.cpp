@@ -160,13 +160,15 @@ class Templates::Resolver {
       if (!library.readModel) node.Reject("models cannot be read here");
       Resolver(library, whole, trace, depth + 1).Apply(target, Model(path, node).Root(), where);
     }
-    for (const std::string& path : Names(node, "template")) {
-      if (!Exists(path)) NameOf(node, "template").Reject(fmt::format("there is no template \"{}\"", path));
+    for (std::size_t index = 0; const std::string& path : Names(node, "template")) {
+      if (!Exists(path)) NameOf(node, "template", index).Reject(fmt::format("there is no template \"{}\"", path));
+      ++index;
       Resolver(library, whole, trace, depth + 1)
           .ApplyRoot(target, library.Source(TemplateFile(path)).Root(), ArgumentsOf(node), where, node);
     }
-    for (const std::string& name : Names(node, "style")) {
-      Resolver(library, whole, trace, depth + 1).ApplyRoot(target, Shared(name, NameOf(node, "style")), {}, where);
+    for (std::size_t index = 0; const std::string& name : Names(node, "style")) {
+      const Value user = NameOf(node, "style", index++);
+      Resolver(library, whole, trace, depth + 1).ApplyRoot(target, Shared(name, user), {}, where);
     }
   }
 
@@ -258,6 +260,12 @@ class Templates::Resolver {
 
   // Where the name that a directive gives was written, which may be where a parameter was given.
   Value NameOf(const Value& node, std::string_view directive) const { return OriginOf(node.At(directive)).at; }
+  // The same for the name at `index` of those that it gives, each of which a parameter may give.
+  Value NameOf(const Value& node, std::string_view directive, std::size_t index) const {
+    const Value given = node.At(directive);
+    const bool oneEach = given.IsList() && index < given.Items().size();
+    return oneEach ? OriginOf(given.Items()[index]).at : NameOf(node, directive);
+  }
 
   // A directive takes one name, a list of them, or null.
   std::vector<std::string> Names(const Value& node, std::string_view directive) {

@@ -41,7 +41,7 @@ TEST_F(TemplateFiles, NodesAreLaidOverTemplatesAndStyles) {
 TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"children": {"A": {"Sgin": {}}}})", "A/Sgin: there is no such component"},
-      {R"({"Sign": {"szie": 2}})", R"(Sign: there is no field "szie")"},
+      {R"({"Sign": {"szie": 2}})", "Sign/szie: there is no such field"},
       {R"({"Sign": {"size": 2.5}})", "Sign/size: a whole number is expected here"},
       {R"({"Sign": {"mood": 3}})", "Sign/mood: one of Calm, Wild is expected here"},
       {R"({"Sign": {"next": "Nobody"}})", R"(Sign/next: there is no object "Nobody")"},
@@ -64,12 +64,14 @@ TEST_F(TemplateFiles, AFaultIsNamedWithFileAndPathAndLeavesNothingBehind) {
 }
 
 TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookItIn) {
-  assets.Write("Styles/Test.json", R"({"$testInk": "blue", "Wild": {"Sign": {"mood": 3}}})");
+  assets.Write("Styles/Test.json",
+               R"({"$testInk": "blue", "Wild": {"Sign": {"mood": 3}}, "Typo": {"Sign": {"szie": 1}}})");
   assets.Write("Templates/Test/Named.json",
                R"({"params": {"part": "Test/Half"}, "children": {"P": {"template": "$part"}}})");
   assets.Write("Templates/Test/Half.json", R"({"Sign": {"size": 0.5}})");
   assets.Write("Templates/Test/Patch.json", R"({"at": {"Hips": {}}})");
   assets.Write("Templates/Test/Outer.json", R"({"children": {"Mid": {"template": "Test/Half"}}})");
+  assets.Write("Templates/Test/Looks.json", R"({"params": {"look": "Test/Wild"}, "style": ["Test/Wild", "$look"]})");
   assets.Write("Templates/Test/Sized.json",
                R"({"params": {"size": 0.5}, "children": {"In": {"Sign": {"size": "$size"}}}})");
   const std::pair<std::string, std::string> cases[] = {
@@ -93,6 +95,9 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
        "Templates/Test/Half.json"},
       {R"({"template": "Test/Sized", "with": {}})",
        "Templates/Test/Sized.json: params/size (not given by Templates/Traced11.json): a whole number"},
+      {R"({"template": "Test/Looks", "with": {"look": "Nope"}})",
+       R"(Templates/Traced12.json: with/look: there is no style "Nope")"},
+      {R"({"style": "Test/Typo", "Sign": {"size": 1}})", "Styles/Test.json: Typo/Sign/szie: there is no such field"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);

@@ -46,11 +46,12 @@ void Menus::GoToMap() { Reach("MenuUI/Back", {"StartUI/Task"}); }
 
 void Menus::SelectLevel(int level) {
   const Vec2 screen(session.settings.size);
+  const auto towards = [&] { return screen * Vec2(MenuUI::Ins()->openLevel > level ? 0.15F : 0.85F, 0.55F); };
   for (int step = 0; step < kMostSteps && MenuUI::Ins()->openLevel != level; ++step) {
-    session.Tap(screen * Vec2(MenuUI::Ins()->openLevel > level ? 0.15F : 0.85F, 0.55F));
+    session.Tap(towards());
     session.Wait(kSettleSeconds);
   }
-  if (MenuUI::Ins()->openLevel != level) Fail("level {} cannot be selected", level);
+  if (MenuUI::Ins()->openLevel != level) Fail("level {} cannot be selected: {}", level, ReachedAt(towards()));
 }
 
 void Menus::StartLevel(int level) {

@@ -1,6 +1,10 @@
 #include "playtest/session/Controls.h"
 
+#include <fmt/ranges.h>
+
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/PointerArea.h"
 
@@ -13,7 +17,53 @@ bool HasInOrder(const std::vector<std::string>& names, const std::vector<std::st
   return next == wanted.end();
 }
 
+// "X is …", with the files that made it, and those of the clips that may move it and what holds it.
+std::string Because(const Object& object, std::string_view state) {
+  std::vector<std::string> clips;
+  for (const Object* above = &object; above; above = above->Parent().Peek()) {
+    for (const std::string& file :
+         above->Find<AnimationPlayer>() ? above->Find<AnimationPlayer>()->ClipFiles() : std::vector<std::string>()) {
+      if (!Contains(clips, file)) clips.push_back(file);
+    }
+  }
+  const std::string makers = object.MadeBy();
+  return fmt::format("{} {}{}{}", object.FullName(), state, makers.empty() ? "" : ", made by " + makers,
+                     clips.empty() ? "" : fmt::format(", moved by {}", fmt::join(clips, ", ")));
+}
+
 }  // namespace
+
+std::string Unreachable(std::string_view path) {
+  Ref<PointerArea> wanted;
+  for (const Ref<PointerArea>& area : FindAllInWorld<PointerArea>(Search::All)) {
+    if (HasInOrder(Split(area->Owner().FullName(), '/'), Split(path, '/'))) wanted = area;
+  }
+  if (!wanted) return "there is no such control";
+  const Object& object = wanted->Owner();
+  if (!object.IsActive()) {
+    const Object* off = &object;
+    for (const Object* above = &object; above; above = above->Parent().Peek())
+      off = above->IsSwitchedOn() ? off : above;
+    return Because(*off, "is switched off");
+  }
+  if (!wanted->IsLive() || !wanted->Responds()) return Because(object, "does not respond");
+  const Rect rect = Interface::ScreenRect(wanted->Owner());
+  const Ref<PointerArea> above = Interface::Get().AreaAt(rect.Centre());
+  if (rect.Empty() || !above || above == wanted) {
+    const Vec2 extent = rect.Extent();
+    return Because(object,
+                   fmt::format("lies at {:.0f}, {:.0f}, {:.0f} x {:.0f}", rect.min.x, rect.min.y, extent.x, extent.y));
+  }
+  // What holds it takes the tap where it does not, as when it is faded out.
+  if (object.IsWithin(above->Owner())) return Because(object, "takes no tap at its place");
+  return Because(above->Owner(), "covers it");
+}
+
+std::string ReachedAt(Vec2 point) {
+  const Ref<PointerArea> area = Interface::Get().AreaAt(point);
+  const std::string place = fmt::format("a tap at {:.0f}, {:.0f}", point.x, point.y);
+  return area ? Because(area->Owner(), "takes " + place) : place + " reaches nothing";
+}
 
 std::optional<Vec2> Reachable(std::string_view path) {
   std::optional<Vec2> point;

@@ -72,16 +72,18 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float mostSecond
   return true;
 }
 
-void Session::Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds) {
+void Session::Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds,
+                    const std::function<std::string()>& why) {
   if (WaitUntil(condition, mostSeconds)) return;
   Picture("stuck");
-  Fail("waited in vain for {}", what);
+  Fail("waited in vain for {}{}", what, why ? ": " + why() : "");
 }
 
 void Session::Tap(Vec2 place) { Drag(place, place, 0); }
 
 void Session::TapOn(std::string_view path) {
-  Await(path, [&] { return TryTap(path); });
+  Await(
+      path, [&] { return TryTap(path); }, 10, [&] { return Unreachable(path); });
 }
 
 bool Session::TryTap(std::string_view path) {

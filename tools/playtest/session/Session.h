@@ -33,7 +33,9 @@ class Session {
   void Frame(float seconds);
   void Wait(float seconds);
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float mostSeconds);
-  void Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 10);
+  // `why` tells, if given, what stood in the way.
+  void Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 10,
+             const std::function<std::string()>& why = nullptr);
 
   void Tap(Vec2 place);
   // Waits a little for the control.

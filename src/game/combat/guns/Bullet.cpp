@@ -26,7 +26,10 @@ constexpr float kHighestIncomingShot = 3;
 REGISTER_COMPONENT(Bullet);
 REGISTER_COMPONENT(MachineGun_Bullet);
 
-void Bullet::OnCreate() { tr = Owner().FindInTree<TrailRenderer>(Search::All); }
+void Bullet::OnCreate() {
+  tr = Owner().FindInTree<TrailRenderer>(Search::All);
+  if (!tr) Fail("{}", Owner().Lacking("TrailRenderer in its tree"));
+}
 
 void Bullet::Init(std::string pool, Vec3 position, GunType kind, Ref<Object> firePoint) {
   poolName = std::move(pool);

@@ -42,6 +42,7 @@ std::string ListSheets(const std::vector<std::string>& sheets) {
 }  // namespace
 
 void LanguageAssets::Describe(Fields& fields) {
+  if (fields.IsReading()) sheets.push_back(fields.Where());
   for (int group = 0; const char* name : kGroups) {
     std::vector<LanguageCfg> texts;
     const auto list = fields.Take(name);
@@ -62,9 +63,11 @@ std::string LanguageAssets::GetValue(LanguageModel group, std::string_view key, 
 // A group that several sheets share is named with each of them, as any may be the one that lost the text.
 std::string LanguageAssets::PlaceOf(LanguageModel group) const {
   const std::string_view name = kGroups.at(std::size_t(group));
-  const auto* sheets = FindRow(sheetsOf, group);
-  if (!sheets || sheets->empty()) return fmt::format("DataAssets/Language: {}", name);
-  return fmt::format("{}: {}", sheets->size() == 1 ? sheets->front() : ListSheets(*sheets), name);
+  // A group that no sheet holds is missing from all of them.
+  const auto* holders = FindRow(sheetsOf, group);
+  const std::vector<std::string>& named = holders && !holders->empty() ? *holders : sheets;
+  if (named.empty()) return fmt::format("DataAssets/Language: {}", name);
+  return fmt::format("{}: {}", named.size() == 1 ? named.front() : ListSheets(named), name);
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ class LanguageAssets {
   LanguageType languageType = LanguageType::English;
   std::map<LanguageModel, RowsById<LanguageCfg>> allLanguageDic;
   std::map<LanguageModel, std::vector<std::string>> sheetsOf;  // the files that hold a list of each group
+  std::vector<std::string> sheets;                             // all that were read
 
  private:
   std::string PlaceOf(LanguageModel group) const;
