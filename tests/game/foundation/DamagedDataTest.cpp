@@ -24,6 +24,23 @@ TEST_F(DamagedData, AMissingTextNamesEverySheetThatHoldsItsGroup) {
                               R"(there is no text "Nowhere")"}));
 }
 
+// The key may be the fault of the template that shows it, and the start screen reads one sheet alone.
+TEST_F(DamagedData, AMissingTextNamesTheTemplateThatAsksForIt) {
+  assets.Write("Templates/Test/Asker.json", R"({"Text": {}, "LanguageText": {"content": "Elsewhere"}})");
+  assets.Write("DataAssets/Language/Start.json", "{}");
+  PrepareSave([this] {
+    Instantiate("Test/Asker");
+    Frames();
+    EXPECT_EQ(ReadStartTexts().GetValue(LanguageModel::Main, "Tagline"), "Tagline");
+  });
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 2);
+  EXPECT_TRUE(errors[0].ends_with(R"(}: languageCfgs: there is no text "Elsewhere", which )"
+                                  "Templates/Test/Asker.json: LanguageText/content asks for"))
+      << errors[0];
+  EXPECT_EQ(errors[1], R"(DataAssets/Language/Start.json: languageCfgs: there is no text "Tagline")");
+}
+
 TEST_F(DamagedData, APoolOrTableRowThatTheFileNamesWronglyIsItsError) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"PoolManager": {"pools": {"Bullet": "Pools/Bullet"}}})",
@@ -41,6 +58,12 @@ TEST_F(DamagedData, APoolOrTableRowThatTheFileNamesWronglyIsItsError) {
                 ReadTables({{"Role", roles}});
               }),
               R"(Role.json: roleInfos/0: iconLight: there is no sprite "nobody")");
+    std::string arsenal = ReadAsset("DataAssets/Arsenal.json");
+    arsenal.replace(arsenal.find("\"mp5\""), 5, "\"nobody\"");
+    EXPECT_EQ(ErrorOf([&] {
+                ReadTables({{"Arsenal", arsenal}});
+              }),
+              R"(Arsenal.json: arsenalInfos/0: resName: there is no sprite "nobody")");
   });
 }
 
