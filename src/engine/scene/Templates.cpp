@@ -189,12 +189,12 @@ class Templates::Resolver {
     for (const std::string& name : Split(path, '/')) {
       found = NearestNode(*found, name);
       if (found) continue;
-      if (!where.Where().starts_with(whole)) where.Reject(fmt::format("there is no such object in {}", whole));
       // A node that takes nothing in patches what the rest of its file does.
       std::string takenIn = TakenIn(node);
       if (takenIn.empty() && fileRoot) takenIn = TakenIn(*fileRoot);
-      where.Reject(takenIn.empty() ? "there is no such object"
-                                   : fmt::format("there is no such object in what it takes in: {}", takenIn));
+      if (!takenIn.empty()) where.Reject(fmt::format("there is no such object in what it takes in: {}", takenIn));
+      if (!where.Where().starts_with(whole)) where.Reject(fmt::format("there is no such object in {}", whole));
+      where.Reject("there is no such object");
     }
     return *found;
   }

@@ -37,7 +37,10 @@ REGISTER_COMPONENT(GameMgr);
 
 void GameTime::UpdateGameTime() { gameTime += Time::Delta(); }
 
-void GameMgr::Describe(Fields& fields) { fields("sceneObj", sceneObj)("normalMat", normalMat)("goldMat", goldMat); }
+// The town is always made, so a file without it is at fault before the game starts.
+void GameMgr::Describe(Fields& fields) {
+  fields.Required("sceneObj", sceneObj)("normalMat", normalMat)("goldMat", goldMat);
+}
 
 void GameMgr::OnBecameInstance() {
   // The tables come first, so that a broken one leaves the save as it was.

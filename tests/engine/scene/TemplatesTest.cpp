@@ -71,6 +71,7 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
   assets.Write("Templates/Test/Half.json", R"({"Sign": {"size": 0.5}})");
   assets.Write("Templates/Test/Patch.json", R"({"at": {"Hips": {}}})");
   assets.Write("Templates/Test/Outer.json", R"({"children": {"Mid": {"template": "Test/Half"}}})");
+  assets.Write("Templates/Test/Patcher.json", R"({"children": {"P": {"template": "Test/Half", "at": {"Hips": {}}}}})");
   assets.Write("Templates/Test/Looks.json", R"({"params": {"look": "Test/Wild"}, "style": ["Test/Wild", "$look"]})");
   assets.Write("Templates/Test/Sized.json",
                R"({"params": {"size": 0.5}, "children": {"In": {"Sign": {"size": "$size"}}}})");
@@ -98,6 +99,8 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
       {R"({"template": "Test/Looks", "with": {"look": "Nope"}})",
        R"(Templates/Traced12.json: with/look: there is no style "Nope")"},
       {R"({"style": "Test/Typo", "Sign": {"size": 1}})", "Styles/Test.json: Typo/Sign/szie: there is no such field"},
+      {R"({"template": "Test/Patcher"})",
+       "Templates/Test/Patcher.json: P/at/Hips: there is no such object in what it takes in: Templates/Test/Half.json"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);

@@ -36,8 +36,7 @@ void Menus::Reach(std::string_view control, std::initializer_list<std::string_vi
     if (std::ranges::none_of(steps, tap)) std::ranges::any_of(kClosers, tap);
     session.Wait(kSettleSeconds);
   }
-  session.Await(
-      control, [&] { return Reachable(control).has_value(); }, 0);
+  session.AwaitControl(control, 0);
 }
 
 void Menus::GoToLobby() { Reach("StartUI/Task", {}); }
@@ -70,7 +69,7 @@ void Menus::StartDefendMode() {
 
 int Menus::CollectReward() {
   const int level = GameMgr::Ins()->model.CurLevel;
-  session.Await("the collect button", [] { return Reachable("VictorPanel/Collect").has_value(); });
+  session.AwaitControl("VictorPanel/Collect");
   session.Wait(kSettleSeconds);
   session.Picture(fmt::format("level{:02}-victory", level));
   session.TapOn("VictorPanel/Collect");

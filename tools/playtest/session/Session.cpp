@@ -81,6 +81,11 @@ void Session::Await(std::string_view what, const std::function<bool()>& conditio
 
 void Session::Tap(Vec2 place) { Drag(place, place, 0); }
 
+void Session::AwaitControl(std::string_view path, float mostSeconds) {
+  Await(
+      path, [&] { return Reachable(path).has_value(); }, mostSeconds, [&] { return Unreachable(path); });
+}
+
 void Session::TapOn(std::string_view path) {
   Await(
       path, [&] { return TryTap(path); }, 10, [&] { return Unreachable(path); });

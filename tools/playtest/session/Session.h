@@ -37,6 +37,9 @@ class Session {
   void Await(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 10,
              const std::function<std::string()>& why = nullptr);
 
+  // Until a tap can reach the control; else an error that tells what stands in the way.
+  void AwaitControl(std::string_view path, float mostSeconds = 10);
+
   void Tap(Vec2 place);
   // Waits a little for the control.
   void TapOn(std::string_view path);

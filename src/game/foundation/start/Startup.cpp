@@ -21,7 +21,7 @@ REGISTER_COMPONENT(Startup);
 
 // The game reaches these through Ins() or a search of the world, without asking whether they are there.
 [[maybe_unused]] const bool kScenesHold =
-    RequireInScene("StartScene", {"Startup"}) &&
+    RequireInScene("StartScene", {"Startup", "JsonUtil"}) &&
     RequireInScene("MainScene",
                    {"GameMgr", "PoolManager", "Player", "PropMgr", "BulletMgr", "CameraSetting", "ZombieMgr",
                     "ZombieWaveMgr", "MainUI", "WeatherMgr", "CommonFireBtn", "IAPTools", "Example"});

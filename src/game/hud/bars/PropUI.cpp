@@ -44,7 +44,7 @@ PropSlot& PropUI::Slot(PropType pt) const {
   for (const Ref<PropSlot>& slot : slots) {
     if (slot->type == pt) return *slot;
   }
-  Fail("the prop bar has no button for prop {}", IdOf(pt));
+  Fail("{}: there is no button for prop {}", Owner().Where("/PropUI/slots"), IdOf(pt));
 }
 
 void PropUI::InitLevel(GunType gt) {

@@ -20,7 +20,7 @@ void Album::Look(const std::string& name, float settleSeconds) {
 }
 
 void Album::Open(std::string_view control, const std::string& name) {
-  session.Await(control, [&] { return Reachable(control).has_value(); });
+  session.AwaitControl(control);
   double& slowest = openingMilliseconds[name];
   double& building = buildingMilliseconds[name];
   session.drawing = Drawing::On;
