@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 #include "game/foundation/Types.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class Barrier final : public Component {
   Ref<Image> hpValue;
   Ref<OnCollsionEvent> child1;  // falls at half strength
   Ref<OnCollsionEvent> child2;
-  std::string breakEffect;
+  TemplateName breakEffect;
   int maxHP = 0;
   std::vector<Ref<Zombie>> zombieList;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 #include "game/foundation/Types.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ class ExplosiveBarrelScript final : public Component {
   void Shake(Collider& collider) const;
   void Vanish() const;
 
-  std::string blast;  // templates; either may be left out
-  std::string debris;
+  TemplateName blast;  // either may be left out
+  TemplateName debris;
   bool isSave = true;  // the object goes with its explosion
   float explosionForce = 4000;
 };

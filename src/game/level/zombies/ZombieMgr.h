@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Templates.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/catalogues/LevelCfg2.h"
 
@@ -57,8 +58,8 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
   void CloneKey(Vec3 position);
 
   // Templates.
-  std::string explosionEffect;
-  std::string feedingEffect;
+  TemplateName explosionEffect;
+  TemplateName feedingEffect;
 
   // The living, in the order of their coming.
   std::vector<Ref<Zombie>> zombieList;
@@ -80,8 +81,8 @@ class ZombieMgr final : public Singleton<ZombieMgr> {
   void PlaceObstacles(const LevelCfg2& cfg);
   Sequence FlowBlood(Ref<Object> go, Ref<Object> part, bool isPlayer);
 
-  std::string neckBloodEffect;
-  std::string bloodPoolEffect;
+  TemplateName neckBloodEffect;
+  TemplateName bloodPoolEffect;
   std::vector<Ref<Zombie>> bodies;        // living and dead
   std::vector<Ref<Object>> levelObjects;  // all that is destroyed with the level
   float outTime = 0;                      // seconds without an enemy on the screen
