@@ -12,12 +12,10 @@ class Shelf {
  public:
   using Pointer = std::shared_ptr<const Asset>;
 
+  // `decode` takes the file's bytes, and may let go of them before it is done.
   template <class Decode>
   Pointer Get(const std::string& file, Decode decode) {
-    if (!assets.contains(file)) {
-      const std::string bytes = ReadAsset(file);
-      assets[file] = {decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file)};
-    }
+    if (!assets.contains(file)) assets[file] = {decode(ReadAsset(file), file)};
     Entry& entry = assets[file];
     entry.wanted = true;
     return entry.asset;
@@ -48,7 +46,11 @@ PerRun<Shelf<Gltf>> models;
 
 }  // namespace
 
-TexturePtr LoadTexture(const std::string& path) { return textures->Get(path + ".png", DecodeTexture); }
+TexturePtr LoadTexture(const std::string& path) {
+  return textures->Get(path + ".png", [](const std::string& bytes, const std::string& file) {
+    return DecodeTexture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file);
+  });
+}
 
 TexturePtr ReadTexture(const Value& name, std::string_view folder) {
   const std::string path = std::string(folder) + name.Text();
@@ -62,8 +64,8 @@ TexturePtr ReadTexture(const Value& name, std::string_view folder) {
 void Read(const Value& value, TexturePtr& out) { out = ReadTexture(value); }
 
 GltfPtr LoadGltf(const std::string& path) {
-  return models->Get(path + ".glb", [](auto bytes, const std::string& file) {
-    return std::make_shared<const Gltf>(ReadGltf(bytes, file));
+  return models->Get(path + ".glb", [](std::string&& bytes, const std::string& file) {
+    return std::make_shared<const Gltf>(ReadGltf(std::move(bytes), file));
   });
 }
 

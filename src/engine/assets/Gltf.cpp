@@ -161,14 +161,27 @@ Gltf Convert(const tinygltf::Model& file, const std::filesystem::path& folder) {
   return model;
 }
 
-}  // namespace
-
-Gltf ReadGltf(std::span<const std::uint8_t> glb, std::string_view source) {
+// `parsed` runs once the file's bytes are no longer read.
+template <class Parsed>
+Gltf ReadFile(std::span<const std::uint8_t> glb, std::string_view source, Parsed parsed) {
   try {
-    return Convert(Parse(glb), std::filesystem::path(source).parent_path());
+    const tinygltf::Model file = Parse(glb);
+    parsed();
+    return Convert(file, std::filesystem::path(source).parent_path());
   } catch (const std::exception& error) {
     Fail("{}: {}", source, error.what());
   }
+}
+
+}  // namespace
+
+Gltf ReadGltf(std::span<const std::uint8_t> glb, std::string_view source) {
+  return ReadFile(glb, source, [] {});
+}
+
+Gltf ReadGltf(std::string&& glb, std::string_view source) {
+  return ReadFile({reinterpret_cast<const std::uint8_t*>(glb.data()), glb.size()}, source,
+                  [&glb] { std::string().swap(glb); });
 }
 
 }  // namespace engine

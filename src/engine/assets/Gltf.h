@@ -57,5 +57,8 @@ using GltfPtr = std::shared_ptr<const Gltf>;
 
 // `source` is its name as an asset, from which pictures outside it are found. Throws for a damaged file.
 Gltf ReadGltf(std::span<const std::uint8_t> glb, std::string_view source);
+// The same, letting go of the file's bytes once they are parsed: a town's file is tens of megabytes, which would
+// otherwise stay in the heap beside the parsed buffers and the meshes made of them.
+Gltf ReadGltf(std::string&& glb, std::string_view source);
 
 }  // namespace engine
