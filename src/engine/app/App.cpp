@@ -85,6 +85,9 @@ App::App(const AppOptions& options) {
   services->world.sceneLoaded.Connect(nullptr, [this] {
     Present();
     ReleaseUnusedAssets();
+    // What building the scene parsed and let go of would otherwise stay in the heap's pages while the pictures are
+    // decoded and uploaded, which take pages of their own.
+    ReturnFreeMemory();
     Renderer::Get().Prepare();
     ReturnFreeMemory();
   });
