@@ -41,6 +41,15 @@ class SkeletonTest : public AnimationTest {
     animator->SetController(controller);
   }
 
+  // Posed, then let go as a ragdoll would, which throws the hips aside.
+  void Fall() {
+    Play({Yawed(30, {"Hips", "Shin"})});
+    Step();
+    animator->SetController(nullptr);
+    object->Child("Hips")->SetLocalPosition({2, 0, 0});
+    Step();
+  }
+
   float Yaw(const char* bone) const { return SignedAngle(object->Child(bone)->LocalEuler().y); }
   float Miss(const char* pointer) const {
     return Angle(object->Child(pointer)->Forward(),
@@ -79,11 +88,7 @@ TEST_F(SkeletonTest, AForgedClipMovesBonesAndAnnouncesItsEvents) {
 }
 
 TEST_F(SkeletonTest, AFigureThatFellGetsUpWhole) {
-  Play({Yawed(30, {"Hips", "Shin"})});
-  Step();
-  animator->SetController(nullptr);
-  object->Child("Hips")->SetLocalPosition({2, 0, 0});
-  Step();
+  Fall();
   Play({Yawed(10, {"Spine"})});
   Step();
   EXPECT_EQ(object->Child("Hips")->LocalPosition(), Vec3(0, 1, 0));
@@ -91,11 +96,7 @@ TEST_F(SkeletonTest, AFigureThatFellGetsUpWhole) {
 }
 
 TEST_F(SkeletonTest, AFigureThatFellGetsUpWhereItStoodBeforeUnderClipsThatMoveItsHipsByHalf) {
-  Play({Yawed(30, {"Hips", "Shin"})});
-  Step();
-  animator->SetController(nullptr);
-  object->Child("Hips")->SetLocalPosition({2, 0, 0});
-  Step();
+  Fall();
   Play({Yawed(10, {"Spine"}), Holding("position", {0, 3, 0, 0}, {"Hips"})});
   animator->SetLayerWeight(1, 0.5F);
   Step();
