@@ -65,7 +65,7 @@ int Pose::BoneSlot(const Channel& channel, Joint& joint) {
 }
 
 void Pose::AddSlot(Target target, bool quaternion) {
-  targets.push_back(std::move(target));
+  targets.push_back(target);
   rests.emplace_back();
   values.emplace_back();
   mixes.push_back({.quaternion = quaternion});

@@ -87,7 +87,7 @@ class Templates::Resolver {
       for (const auto& [name, fallback] : params->Members()) {
         Written from = OriginOf(fallback);
         if (user && !given.contains(std::string(name))) from.notGivenBy = user;
-        arguments.insert_or_assign(std::string(name), Argument{Expand(fallback), std::move(from)});
+        arguments.insert_or_assign(std::string(name), Argument{Expand(fallback), from});
       }
     }
     for (const auto& [name, value] : given) {
