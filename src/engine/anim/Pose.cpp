@@ -37,6 +37,24 @@ void Pose::Bind(Object& newRoot, const AnimationController& controller) {
   }
   masks.clear();
   for (const AnimationLayer& layer : controller.layers) masks.push_back(Covered(layer.mask));
+  BindSkeleton();
+}
+
+// Each tree below the root that holds a bone, with all that hangs in it so far.
+void Pose::BindSkeleton() {
+  std::vector<Object*> tops;
+  for (const Joint& joint : joints) {
+    Object* top = joint.bone.Peek();
+    while (top && top->Parent().Peek() != root.Peek()) top = top->Parent().Peek();
+    if (top && !Contains(tops, top)) tops.push_back(top);
+  }
+  skeleton.Bind(*root, tops);
+  FindPlaces();
+}
+
+void Pose::FindPlaces() {
+  for (Joint& joint : joints) joint.place = joint.bone ? skeleton.SlotOf(*joint.bone) : -1;
+  membership = skeleton.Membership();
 }
 
 // Clips move few joints, but a ragdoll moves all, and a figure may get up again: so each keeps the place it had when
@@ -169,15 +187,25 @@ void Pose::Commit() {
 }
 
 // Bones are written in every frame, since the solvers turn them and a ragdoll moves them, and run no callbacks.
-void Pose::CommitBones() const {
+void Pose::CommitBones() {
+  if (skeleton.Membership() != membership) FindPlaces();
   for (const Joint& joint : joints) {
+    if (joint.place >= 0) {
+      skeleton.SetLocal(joint.place, Posed(joint, skeleton.Local(joint.place)));
+      continue;
+    }
     Object* bone = joint.bone.Peek();
     if (!bone) continue;
-    const Vec4 turn = joint.rotation >= 0 ? values[joint.rotation] : Vec4();
-    bone->SetLocal(joint.position >= 0 ? Vec3(values[joint.position]) : joint.restPosition,
-                   joint.rotation >= 0 ? glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)) : bone->LocalRotation(),
-                   joint.scale >= 0 ? Vec3(values[joint.scale]) : bone->LocalScale());
+    const Place place = Posed(joint, {bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()});
+    bone->SetLocal(place.position, place.rotation, place.scale);
   }
+}
+
+Place Pose::Posed(const Joint& joint, const Place& before) const {
+  const Vec4 turn = joint.rotation >= 0 ? values[joint.rotation] : Vec4();
+  return {joint.position >= 0 ? Vec3(values[joint.position]) : joint.restPosition,
+          joint.rotation >= 0 ? glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)) : before.rotation,
+          joint.scale >= 0 ? Vec3(values[joint.scale]) : before.scale};
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Mixes what the layers play and writes it to one tree of objects. A bone that nothing drives takes the place it had
-// when it was first bound. Any other property is left alone, once it has got back the value it had before.
+// when it was first bound. Any other property is left alone, once it has got back the value it had before. The trees
+// that hold the bones lie in a skeleton, which the bones are written to.
 class Pose {
  public:
   // Leaves all properties as they are.
@@ -36,6 +37,7 @@ class Pose {
   struct Joint {
     Ref<Object> bone;
     Vec3 restPosition;  // where it goes back to while no clip moves it, as after lying in a ragdoll
+    int place = -1;     // in the skeleton; -1 when it lies elsewhere
     int position = -1;
     int rotation = -1;
     int scale = -1;
@@ -51,7 +53,10 @@ class Pose {
   void AddClip(const AnimationState::Point& point, double time, float weight, const std::vector<bool>& covered);
   void Fold(float layerWeight);
   void Commit();
-  void CommitBones() const;
+  void CommitBones();
+  Place Posed(const Joint& joint, const Place& before) const;
+  void BindSkeleton();
+  void FindPlaces();
 
   Ref<Object> root;
   // By slot, bones first; they outlast a controller. The frame's mix reads and writes only the last three, which lie
@@ -66,6 +71,8 @@ class Pose {
   std::map<std::string, int, std::less<>> jointOfBone;
   std::vector<int> slotOfChannel;
   std::vector<std::vector<bool>> masks;  // by layer and slot
+  Skeleton skeleton;
+  std::uint64_t membership = 0;  // of the skeleton when the joints found their places
 };
 
 }  // namespace engine

@@ -64,16 +64,32 @@ std::optional<Drawable> MeshRenderer::Pose() {
                   .figure = !inScenery};
 }
 
+void MeshRenderer::FindPlaces(const Skeleton* skeleton) {
+  placesIn = skeleton;
+  placesMembership = skeleton ? skeleton->Membership() : 0;
+  places.clear();
+  for (const Ref<Object>& joint : joints) places.push_back(skeleton && joint ? skeleton->SlotOf(*joint) : -1);
+}
+
 // No vertex is farther from the mesh's centre than its radius, whichever joint carries it.
 Bounds MeshRenderer::PoseJoints() {
+  const Skeleton* skeleton = Hips()->HeldBy();
+  if (places.size() != joints.size() || skeleton != placesIn ||
+      (skeleton && skeleton->Membership() != placesMembership))
+    FindPlaces(skeleton);
   const Vec4 center(mesh->bounds.Center(), 1);
   Bounds centers;
   float stretch = 0;
   jointMatrices.resize(joints.size());
+  const auto placed = [&](std::size_t i) {
+    if (places[i] < 0) return joints[i]->Matrix();
+    const Place& place = skeleton->World(places[i]);
+    return Compose(place.position, place.rotation, place.scale);
+  };
   for (std::size_t i = 0; i < joints.size(); ++i) {
     // What hung on a joint that has been destroyed shrinks into the body.
-    Mat4& matrix = jointMatrices[i] =
-        joints[i] ? joints[i]->Matrix() * skin->inverseBinds[i] : Compose(Hips()->Position(), kNoRotation, kZero);
+    Mat4& matrix = jointMatrices[i] = places[i] >= 0 || joints[i] ? placed(i) * skin->inverseBinds[i]
+                                                                  : Compose(Hips()->Position(), kNoRotation, kZero);
     centers.Add(matrix * center);
     stretch = std::max({stretch, Length(matrix[0]), Length(matrix[1]), Length(matrix[2])});
   }

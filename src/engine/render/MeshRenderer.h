@@ -41,11 +41,17 @@ class MeshRenderer final : public Listed<MeshRenderer> {
   void OnEnable() override;
   void ReadMesh(Fields& fields);
   Bounds PoseJoints();
+  void FindPlaces(const Skeleton* skeleton);
 
   GltfPtr model;
   const GltfSkin* skin = nullptr;  // of `model`
   std::vector<Ref<Object>> joints;
   std::vector<Mat4> jointMatrices;
+  // Of the joints in the skeleton that holds the first, looked up again when its membership changes; -1 for one that
+  // lies elsewhere.
+  std::vector<int> places;
+  const Skeleton* placesIn = nullptr;
+  std::uint64_t placesMembership = 0;
   bool inScenery = false;
 };
 

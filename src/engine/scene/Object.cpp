@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Object::~Object() = default;
+Object::~Object() {
+  if (skeleton) skeleton->Forget(*this);
+}
 
 std::string Object::FullName() const { return Parent() ? parent->FullName() + "/" + name : name; }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Skeleton.h"
 
 namespace engine {
 
@@ -51,15 +52,10 @@ T* CastComponent(Base& component) {
 
 // A node of the scene: a name, a place in space, components and children. Made by NewObject or Instantiate.
 class Object final : public Entity {
-  struct Place {
-    Vec3 position = kZero;
-    Quat rotation = kNoRotation;
-    Vec3 scale = kOne;
-  };
-
   // First, and side by side, so that placing an object and marking those below it touch as few cache lines as they
   // can: every frame poses hundreds of bones.
-  Object* parent = nullptr;  // the world's hidden top object for a root
+  Object* parent = nullptr;      // the world's hidden top object for a root
+  Skeleton* skeleton = nullptr;  // which then holds its place, in slot `bone`
   mutable PlaceWatcher* watchers = nullptr;
   std::vector<std::unique_ptr<Object>> children;
   mutable std::uint32_t revision = 0;
@@ -67,6 +63,7 @@ class Object final : public Entity {
   bool switchedOn = true;
   bool active = true;
   bool doomed = false;
+  int bone = -1;
   Place local;
   mutable Place world;
 
@@ -117,18 +114,22 @@ class Object final : public Entity {
   // This object, then all below it in tree order. The visitor must leave the tree's shape alone.
   void Visit(Search search, const std::function<void(Object&)>& visitor);
 
-  Vec3 LocalPosition() const { return local.position; }
-  Quat LocalRotation() const { return local.rotation; }
-  Vec3 LocalEuler() const { return ToEuler(local.rotation); }
-  Vec3 LocalScale() const { return local.scale; }
-  void SetLocalPosition(Vec3 position) { SetLocal(position, local.rotation, local.scale); }
-  void SetLocalRotation(Quat rotation) { SetLocal(local.position, rotation, local.scale); }
+  Vec3 LocalPosition() const { return Local().position; }
+  Quat LocalRotation() const { return Local().rotation; }
+  Vec3 LocalEuler() const { return ToEuler(Local().rotation); }
+  Vec3 LocalScale() const { return Local().scale; }
+  void SetLocalPosition(Vec3 position) { SetLocal(position, Local().rotation, Local().scale); }
+  void SetLocalRotation(Quat rotation) { SetLocal(Local().position, rotation, Local().scale); }
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
-  void SetLocalScale(Vec3 scale) { SetLocal(local.position, local.rotation, scale); }
+  void SetLocalScale(Vec3 scale) { SetLocal(Local().position, Local().rotation, scale); }
   void SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
+    if (skeleton) return skeleton->SetLocal(bone, {position, rotation, scale});
     local = {position, rotation, scale};
     if (!stale) MarkStale();
   }
+  // The skeleton that holds this object's place, if one does, and its slot there.
+  const Skeleton* HeldBy() const { return skeleton; }
+  int SlotInSkeleton() const { return bone; }
 
   Vec3 Position() const { return Placed().position; }
   Quat Rotation() const { return Placed().rotation; }
@@ -207,6 +208,7 @@ class Object final : public Entity {
  private:
   friend class World;
   friend class Builder;
+  friend class Skeleton;
 
   Object() = default;
 
@@ -217,12 +219,16 @@ class Object final : public Entity {
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& affected);
 
+  const Place& Local() const { return skeleton ? skeleton->Local(bone) : local; }
   const Place& Placed() const {
+    if (skeleton) return skeleton->World(bone);
     if (stale) Locate();
     return world;
   }
   void Locate() const;
   void MarkStale();
+  // Of an object that a skeleton holds: tells what hangs below it and is not held there.
+  void MarkHangers() const;
 
   const Object* CopyRoot() const;  // the root of the copy of a file that holds this object, if any
 

@@ -2,23 +2,26 @@
 
 namespace engine {
 
-// Scales multiply axis by axis, so nothing is ever sheared.
 void Object::Locate() const {
-  world = local;
-  if (parent) {
-    const Place& above = parent->Placed();
-    world = {above.position + above.rotation * (above.scale * local.position), above.rotation * local.rotation,
-             above.scale * local.scale};
-  }
+  world = parent ? Below(parent->Placed(), local) : local;
   stale = false;
   ++revision;
 }
 
+// An object that a skeleton holds is never stale itself: the skeleton keeps track.
 void Object::MarkStale() {
+  if (skeleton) return skeleton->Moved();
   stale = true;
   for (PlaceWatcher* watcher = watchers; watcher; watcher = watcher->nextWatcher) watcher->PlaceChanged();
   for (const auto& child : children) {
     if (!child->stale) child->MarkStale();
+  }
+}
+
+void Object::MarkHangers() const {
+  for (PlaceWatcher* watcher = watchers; watcher; watcher = watcher->nextWatcher) watcher->PlaceChanged();
+  for (const auto& child : children) {
+    if (child->skeleton != skeleton && !child->stale) child->MarkStale();
   }
 }
 
@@ -34,11 +37,15 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 std::uint32_t Object::Revision() const {
+  if (skeleton) return skeleton->Revision();
   Placed();
   return revision;
 }
 
-void Object::Watch(PlaceWatcher& watcher) const { watcher.nextWatcher = std::exchange(watchers, &watcher); }
+void Object::Watch(PlaceWatcher& watcher) const {
+  watcher.nextWatcher = std::exchange(watchers, &watcher);
+  if (skeleton) skeleton->Hang(bone);
+}
 
 void Object::Unwatch(PlaceWatcher& watcher) const {
   PlaceWatcher** link = &watchers;

@@ -22,6 +22,7 @@ Object& Object::NewChild(std::string childName) {
   child.name = std::move(childName);
   child.parent = this;
   child.active = active;
+  if (skeleton) skeleton->Hang(bone);
   return child;
 }
 
@@ -36,8 +37,10 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
   Object& adopter = newParent ? *newParent : World::Get().Top();
   if (adopter.IsWithin(*this)) Fail("{} cannot become a child of {}", FullName(), adopter.FullName());
   const Place before = Placed();
+  if (skeleton) skeleton->Leave(*this);
   adopter.children.push_back(Detach());
   parent = &adopter;
+  if (adopter.skeleton) adopter.skeleton->Hang(adopter.bone);
   MarkStale();
   if (keep == Keep::World) {
     SetPosition(before.position);

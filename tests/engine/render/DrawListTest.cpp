@@ -54,21 +54,29 @@ TEST_F(DrawListTest, KeepsOnlyTheFacesThatCanBeSeen) {
   }
 }
 
+// Also when a skeleton holds the joints' places, as an animated figure's do.
 TEST_F(DrawListTest, ASkinFollowsItsJointsWhereverItsObjectIsAndOutlivesThem) {
-  const auto figure = Make(R"({"model": "Skinned", "position": [100, 0, 5], "rotation": [0, 180, 0]})");
-  figure->Child("Hips")->SetPosition({0, 0, 5});
-  figure->Child("Hips/Head")->SetPosition({0.5F, 1, 5});
-  ASSERT_EQ(Triangles(figure), 2);
-  EXPECT_LT(Distance(list.SkinnedVertices()[0].position, {-1, 0, 5}), 1e-3F);
-  EXPECT_LT(Distance(list.SkinnedVertices()[2].position, {1.5F, 1, 5}), 1e-3F);
+  for (const bool held : {false, true}) {
+    const auto figure = Make(R"({"model": "Skinned", "position": [100, 0, 5], "rotation": [0, 180, 0]})");
+    Skeleton skeleton;
+    if (held) skeleton.Bind(*figure, {figure->Child("Hips").Peek()});
+    figure->Child("Hips")->SetPosition({0, 0, 5});
+    figure->Child("Hips/Head")->SetPosition({0.5F, 1, 5});
+    ASSERT_EQ(Triangles(figure), 2) << held;
+    EXPECT_LT(Distance(list.SkinnedVertices()[0].position, {-1, 0, 5}), 1e-3F) << held;
+    EXPECT_LT(Distance(list.SkinnedVertices()[2].position, {1.5F, 1, 5}), 1e-3F) << held;
+    figure->Child("Hips")->SetPosition({0, 0, 6});
+    Triangles(figure);
+    EXPECT_LT(Distance(list.SkinnedVertices()[0].position, {-1, 0, 6}), 1e-3F) << held;
 
-  figure->Child("Hips/Head")->Destroy();
-  Frames(1);
-  Triangles(figure);
-  EXPECT_LT(Distance(list.SkinnedVertices()[2].position, {0, 0, 5}), 1e-3F);
-  figure->Child("Hips")->Destroy();
-  Frames(1);
-  EXPECT_EQ(Triangles(figure), 0);
+    figure->Child("Hips/Head")->Destroy();
+    Frames(1);
+    Triangles(figure);
+    EXPECT_LT(Distance(list.SkinnedVertices()[2].position, {0, 0, 6}), 1e-3F) << held;
+    figure->Child("Hips")->Destroy();
+    Frames(1);
+    EXPECT_EQ(Triangles(figure), 0) << held;
+  }
 }
 
 }  // namespace
