@@ -46,9 +46,16 @@ void Volume::PlaceChanged() {
 
 void Volume::Refresh() {
   const Object& owner = collider.Owner();
-  if (!stale && owner.Revision() == revision) return;
-  revision = owner.Revision();
-  if (std::exchange(parent, owner.Parent().Peek()) != owner.Parent().Peek()) space->NoteChange();
+  const std::uint32_t now = owner.Revision();
+  if (!stale && now == revision) return;
+  revision = now;
+  // A bone keeps its parent for as long as a skeleton holds it.
+  const Skeleton* skeleton = owner.HeldBy();
+  const std::uint64_t held = skeleton ? skeleton->Membership() : 0;
+  if (!skeleton || std::exchange(membership, held) != held) {
+    const Object* above = owner.Parent().Peek();
+    if (std::exchange(parent, above) != above) space->NoteChange();
+  }
   const Vec3 newScale = owner.Scale();
   if (stale || Largest(newScale - scale) > kScaleTolerance * Largest(scale)) Rebuild(newScale);
   const Quat rotation = normalize(owner.Rotation());

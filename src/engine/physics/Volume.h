@@ -55,6 +55,7 @@ class Volume final : public PlaceWatcher {
   std::uint32_t revision = 0;
   Vec3 scale;
   const Object* parent = nullptr;  // only compared
+  std::uint64_t membership = 0;    // of the skeleton that held the object when its parent was last looked at
   float radius = 0;
   bool stale = true;
 };

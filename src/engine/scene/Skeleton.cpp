@@ -1,5 +1,7 @@
 #include "engine/scene/Skeleton.h"
 
+#include <utility>
+
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ void Skeleton::Bind(const Object& newRoot, const std::vector<Object*>& tops) {
   root = &newRoot;
   for (Object* top : tops) Take(*top, -1);
   // What hangs below is placed as it was, so from here on each change has to reach it.
-  Evaluate();
+  seen = true;
 }
 
 void Skeleton::Take(Object& object, int parent) {
@@ -27,6 +29,7 @@ void Skeleton::Take(Object& object, int parent) {
   parents.push_back(parent);
   locals.push_back(object.local);
   worlds.emplace_back();
+  stamps.push_back(0);
   hangs.push_back(false);
   // An answer that the object gave before is never given again.
   revision = std::max(revision, object.revision + 1);
@@ -45,6 +48,7 @@ void Skeleton::Clear() {
   parents.clear();
   locals.clear();
   worlds.clear();
+  stamps.clear();
   hung.clear();
   hangs.clear();
   membership = ++lastMembership;
@@ -83,8 +87,7 @@ void Skeleton::Hang(int slot) {
 }
 
 void Skeleton::Moved() {
-  if (dirty) return;
-  dirty = true;
+  if (!std::exchange(seen, false)) return;
   ++revision;
   for (const int slot : hung) {
     if (const Object* object = objects[slot]) object->MarkHangers();
@@ -92,14 +95,10 @@ void Skeleton::Moved() {
 }
 
 // The same sums as an object's own, in the same order, so that a place is the same to the last bit either way.
-void Skeleton::Evaluate() const {
-  dirty = false;
-  if (objects.empty()) return;
-  const Place& above = root->Placed();
-  for (std::size_t slot = 0; slot < locals.size(); ++slot) {
-    const int parent = parents[slot];
-    worlds[slot] = Below(parent >= 0 ? worlds[parent] : above, locals[slot]);
-  }
+void Skeleton::Locate(int slot) const {
+  const int parent = parents[slot];
+  worlds[slot] = Below(parent >= 0 ? World(parent) : root->Placed(), locals[slot]);
+  stamps[slot] = revision;
 }
 
 }  // namespace engine

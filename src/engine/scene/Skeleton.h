@@ -11,8 +11,8 @@ class Object;
 
 // The places of one animated figure's bones, side by side and parents first, so that posing the figure, refreshing its
 // hit boxes and skinning it read a few cache lines and not an object for each bone. While an object is held here its
-// place lies here, and the object reads and writes it here. World places are worked out in one pass, when they are
-// first asked for after a change.
+// place lies here, and the object reads and writes it here. A world place is worked out when it is first asked for
+// after a change, with those above it and no others: a query that looks only at the hips reads little.
 class Skeleton {
  public:
   Skeleton() = default;
@@ -38,12 +38,13 @@ class Skeleton {
     Moved();
   }
   const Place& World(int slot) const {
-    if (dirty) Evaluate();
+    seen = true;
+    if (stamps[slot] != revision) Locate(slot);
     return worlds[slot];
   }
   // Differs from an earlier answer if any place here may have changed since.
   std::uint32_t Revision() const {
-    if (dirty) Evaluate();
+    seen = true;
     return revision;
   }
 
@@ -52,7 +53,7 @@ class Skeleton {
 
   // A slot, or what is above it, has moved: what hangs below the slots and is not held here has to be placed anew.
   void Moved();
-  void Evaluate() const;
+  void Locate(int slot) const;
   void Take(Object& object, int parent);
   void GiveBack(Object& object);
   // The object is going, or taking its tree elsewhere.
@@ -66,11 +67,13 @@ class Skeleton {
   std::vector<int> parents;      // slots; -1 for a child of the root
   std::vector<Place> locals;
   mutable std::vector<Place> worlds;
+  mutable std::vector<std::uint32_t> stamps;  // the revision of each world place
   std::vector<int> hung;
   std::vector<bool> hangs;  // by slot
   std::uint64_t membership = 0;
-  mutable std::uint32_t revision = 0;
-  mutable bool dirty = true;
+  std::uint32_t revision = 0;
+  // Whether anything has been read since the last change: until then, further changes need tell nobody.
+  mutable bool seen = false;
 };
 
 }  // namespace engine
