@@ -191,7 +191,7 @@ void Pose::CommitBones() {
   if (skeleton.Membership() != membership) FindPlaces();
   for (const Joint& joint : joints) {
     if (joint.place >= 0) {
-      skeleton.SetLocal(joint.place, Posed(joint, skeleton.Local(joint.place)));
+      skeleton.Write(joint.place, Posed(joint, skeleton.Local(joint.place)));
       continue;
     }
     Object* bone = joint.bone.Peek();
@@ -199,6 +199,7 @@ void Pose::CommitBones() {
     const Place place = Posed(joint, {bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()});
     bone->SetLocal(place.position, place.rotation, place.scale);
   }
+  skeleton.Moved();
 }
 
 Place Pose::Posed(const Joint& joint, const Place& before) const {

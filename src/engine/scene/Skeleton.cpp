@@ -27,6 +27,7 @@ void Skeleton::Take(Object& object, int parent) {
   const int slot = int(objects.size());
   objects.push_back(&object);
   parents.push_back(parent);
+  ends.push_back(0);
   locals.push_back(object.local);
   worlds.emplace_back();
   stamps.push_back(0);
@@ -38,6 +39,7 @@ void Skeleton::Take(Object& object, int parent) {
   object.stale = false;
   if (object.watchers) Hang(slot);
   for (const auto& child : object.children) Take(*child, slot);
+  ends[slot] = int(objects.size());
 }
 
 void Skeleton::Clear() {
@@ -46,6 +48,7 @@ void Skeleton::Clear() {
   }
   objects.clear();
   parents.clear();
+  ends.clear();
   locals.clear();
   worlds.clear();
   stamps.clear();
@@ -86,7 +89,18 @@ void Skeleton::Hang(int slot) {
   hung.push_back(slot);
 }
 
+void Skeleton::SetLocal(int slot, const Place& place) {
+  locals[slot] = place;
+  std::fill(stamps.begin() + slot, stamps.begin() + ends[slot], 0);
+  Tell();
+}
+
 void Skeleton::Moved() {
+  ++epoch;
+  Tell();
+}
+
+void Skeleton::Tell() {
   if (!std::exchange(seen, false)) return;
   ++revision;
   for (const int slot : hung) {
@@ -98,7 +112,7 @@ void Skeleton::Moved() {
 void Skeleton::Locate(int slot) const {
   const int parent = parents[slot];
   worlds[slot] = Below(parent >= 0 ? World(parent) : root->Placed(), locals[slot]);
-  stamps[slot] = revision;
+  stamps[slot] = epoch;
 }
 
 }  // namespace engine

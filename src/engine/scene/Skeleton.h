@@ -33,13 +33,15 @@ class Skeleton {
   std::uint64_t Membership() const { return membership; }
 
   const Place& Local(int slot) const { return locals[slot]; }
-  void SetLocal(int slot, const Place& place) {
-    locals[slot] = place;
-    Moved();
-  }
+  // Moves one slot, and so those below it.
+  void SetLocal(int slot, const Place& place);
+  // Many at once: Moved has to follow.
+  void Write(int slot, const Place& place) { locals[slot] = place; }
+  // Any slot, or what is above them all, has moved.
+  void Moved();
   const Place& World(int slot) const {
     seen = true;
-    if (stamps[slot] != revision) Locate(slot);
+    if (stamps[slot] != epoch) Locate(slot);
     return worlds[slot];
   }
   // Differs from an earlier answer if any place here may have changed since.
@@ -51,8 +53,8 @@ class Skeleton {
  private:
   friend class Object;
 
-  // A slot, or what is above it, has moved: what hangs below the slots and is not held here has to be placed anew.
-  void Moved();
+  // What hangs below the slots and is not held here has to be placed anew.
+  void Tell();
   void Locate(int slot) const;
   void Take(Object& object, int parent);
   void GiveBack(Object& object);
@@ -65,13 +67,17 @@ class Skeleton {
   const Object* root = nullptr;
   std::vector<Object*> objects;  // by slot; empty once it has left
   std::vector<int> parents;      // slots; -1 for a child of the root
+  std::vector<int> ends;         // one past the last slot below each
   std::vector<Place> locals;
   mutable std::vector<Place> worlds;
-  mutable std::vector<std::uint32_t> stamps;  // the revision of each world place
+  // The epoch of each world place; the epoch changes when they may all have moved, and a slot's stamp is cleared, with
+  // those below it, when only it has.
+  mutable std::vector<std::uint32_t> stamps;
   std::vector<int> hung;
   std::vector<bool> hangs;  // by slot
   std::uint64_t membership = 0;
   std::uint32_t revision = 0;
+  std::uint32_t epoch = 1;
   // Whether anything has been read since the last change: until then, further changes need tell nobody.
   mutable bool seen = false;
 };
