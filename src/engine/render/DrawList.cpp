@@ -74,12 +74,12 @@ void DrawList::AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, S
   draw.figure = drawable.figure;
   for (std::size_t i = 0; i < mesh.parts.size(); ++i) {
     const MeshPart& part = mesh.parts[i];
-    draw.material = &drawable.materials[std::min(i, drawable.materials.size() - 1)];
-    const bool solid = draw.material->blend == Blend::Opaque;
+    draw.material = drawable.materials[std::min(i, drawable.materials.size() - 1)];
+    const bool solid = draw.material.blend == Blend::Opaque;
     if (!solid && purpose != Purpose::Picture) continue;
     draw.firstIndex = int(indexCount);
     // Scenery leaves out the faces that nobody sees, so either side of the rest has to stop the sun.
-    select(part, draw.material->twoSided || purpose == Purpose::SceneryShadows);
+    select(part, draw.material.twoSided || purpose == Purpose::SceneryShadows);
     draw.indexCount = int(indexCount) - draw.firstIndex;
     if (draw.indexCount > 0) (solid ? opaque : translucent).push_back(draw);
   }

@@ -26,8 +26,8 @@ class DrawList {
   enum class Purpose { Picture, SceneryShadows, FigureShadows };
 
   struct Draw {
-    MeshPtr mesh;  // none: the indices point into SkinnedVertices()
-    const Material* material = nullptr;
+    MeshPtr mesh;       // none: the indices point into SkinnedVertices()
+    Material material;  // a copy, since the list is painted while the scene goes on
     Mat4 matrix{1};
     int firstIndex = 0;
     int indexCount = 0;

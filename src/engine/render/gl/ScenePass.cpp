@@ -34,7 +34,7 @@ void ScenePass::Draw(Shot& shot, const ShadowMap& sceneryMap, const ShadowMap& f
   glClear(shot.background ? GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
   device.Load(shot.meshes);
   const Surfaces& surfaces = shot.figureShadows ? withFigureShadows : withoutFigureShadows;
-  for (const auto& draw : shot.meshes.Opaque()) DrawMesh(surfaces.For(*draw.material), draw);
+  for (const auto& draw : shot.meshes.Opaque()) DrawMesh(surfaces.For(draw.material), draw);
   if (!shot.background) DrawSky(shot);
 
   SetState(Depth::Test, true);
@@ -44,7 +44,7 @@ void ScenePass::Draw(Shot& shot, const ShadowMap& sceneryMap, const ShadowMap& f
 }
 
 void ScenePass::DrawMesh(const Program& program, const DrawList::Draw& draw) {
-  const Material& material = *draw.material;
+  const Material& material = draw.material;
   device.BindPicture(material.texture, Device::Wrap::Repeat);
   program.Use();
   program.Set("model", draw.matrix);
