@@ -84,6 +84,7 @@ App::App(const AppOptions& options) {
   });
   services->world.sceneLoaded.Connect(nullptr, [this] {
     Present();
+    Renderer::Get().ForgetFrames();
     ReleaseUnusedAssets();
     // What building the scene parsed and let go of would otherwise stay in the heap's pages while the pictures are
     // decoded and uploaded, which take pages of their own.
@@ -114,8 +115,9 @@ void App::Frame(float seconds, Drawing drawing) {
   times.drawing = Step("draw", [this] { Draw(); });
 }
 
+// What the render thread threw while painting is heard here, if no later frame is drawn that hears it.
 void App::Present() {
-  if (std::exchange(unshown, false)) services->window.Present();
+  Guarded([this] { services->renderer.Present(); });
 }
 
 void App::Simulate(float seconds) {
@@ -141,12 +143,9 @@ void App::Simulate(float seconds) {
   Step("save", [&] { s.preferences.Commit(); });
 }
 
-// The last frame is shown only once this one's interface is laid out and its cameras' views gathered: the rasteriser's
-// threads finish it meanwhile.
 void App::Draw() {
   services->interface.Draw();
-  services->renderer.Draw([this] { Present(); });
-  unshown = true;
+  services->renderer.Draw();
 }
 
 double App::Step(std::string_view name, const std::function<void()>& step) {
@@ -161,7 +160,7 @@ void App::Run() {
     const bool hidden = services->window.Minimised();
     const int framesPerSecond = hidden ? kMinimisedFrameRate : Application::FrameRateTarget();
     Frame(pacer.Wait(framesPerSecond), hidden ? Drawing::Skipped : Drawing::On);
-    // A frame with time to spare is shown at once. A late one waits for the next one's simulation, which is all the
+    // A frame with time to spare is shown at once. A late one is shown once the next one is gathered, which is all the
     // later that it appears.
     if (!pacer.IsLate(framesPerSecond)) Present();
   }

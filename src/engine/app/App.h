@@ -43,8 +43,8 @@ class App {
   explicit App(const AppOptions& options);
   ~App();
 
-  // Simulates, and draws a frame that is shown at the start of the next one's drawing: the rasteriser's threads finish
-  // it while the next one is simulated. Any frame that does not draw shows the last one.
+  // Simulates, and gathers a frame that the render thread paints while the next one is simulated. It is shown once the
+  // next one is gathered. Any frame that does not draw shows the last one.
   void Frame(float seconds, Drawing drawing = Drawing::On);
   // Frames in real time, at the frame-rate target, until the game quits or its window is closed.
   void Run();
@@ -65,7 +65,6 @@ class App {
 
   std::unique_ptr<Services> services;
   FrameTimes times;
-  bool unshown = false;  // the default frame buffer holds a frame that the window has yet to show
 };
 
 }  // namespace engine

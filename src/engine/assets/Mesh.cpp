@@ -33,7 +33,7 @@ Positions Mesh::VertexPositions() const {
 }
 
 void Mesh::KeepOnlyPositions() const {
-  if (vertices.empty() || !influences.empty()) return;
+  if (!CanKeepOnlyPositions()) return;
   positions.reserve(vertices.size());
   for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
   vertices = std::vector<Vertex>();

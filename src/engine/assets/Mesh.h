@@ -79,6 +79,7 @@ struct Mesh {
   Positions VertexPositions() const;
   // Once a driver holds its vertices, a rigid mesh is only culled here, which needs no more than their positions.
   void KeepOnlyPositions() const;
+  bool CanKeepOnlyPositions() const { return !vertices.empty() && influences.empty(); }
   bool KeepsOnlyPositions() const { return vertices.empty() && !positions.empty(); }
 
   std::string name;

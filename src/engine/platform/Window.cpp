@@ -27,6 +27,8 @@ class Video {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == WindowMode::Visible ? "0" : "1");
     if (mode == WindowMode::Visible && !HasDisplay()) Fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     const QuietProbing quiet;
+    // Starting makes the display's connection safe for threads, so the render thread may present while this one reads
+    // the window's events.
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) Fail("no display: {}", SDL_GetError());
@@ -89,6 +91,11 @@ class Window::Native {
     return glm::max(size, Size(1));
   }
 
+  void MakeCurrent(bool here) const {
+    if (SDL_GL_MakeCurrent(window.get(), here ? context.get() : nullptr) != 0)
+      Fail("cannot move the OpenGL ES context between threads: {}", SDL_GetError());
+  }
+
   // Off screen a swap waits for nothing, which would make a frame seem to cost less than it does.
   void Present() const { visible ? SDL_GL_SwapWindow(window.get()) : glFinish(); }
 
@@ -134,6 +141,16 @@ void Window::PumpEvents() {
 void Window::Present() {
   if (native) native->Present();
 }
+
+void Window::TakeContext() {
+  if (native) native->MakeCurrent(true);
+}
+
+void Window::ReleaseContext() {
+  if (native) native->MakeCurrent(false);
+}
+
+void Window::EndThread() { SDL_TLSCleanup(); }
 
 void Window::Resize(Size pixels) {
   size = glm::max(pixels, Size(1));

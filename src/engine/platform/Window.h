@@ -21,7 +21,8 @@ struct WindowOptions {
   std::string title;
 };
 
-// The screen. Unless it does not draw, an OpenGL ES 3.0 context is current for as long as it lives.
+// The screen. Unless it does not draw, it has an OpenGL ES 3.0 context for as long as it lives, which is current on the
+// thread that opened it until another takes it.
 class Window : public Service<Window> {
  public:
   explicit Window(const WindowOptions& options = {});
@@ -33,8 +34,13 @@ class Window : public Service<Window> {
 
   // Posts what the player did to Input, and follows the window's size.
   void PumpEvents();
-  // Shows what was drawn into the default frame buffer.
+  // Shows what was drawn into the default frame buffer. On the thread that holds the context.
   void Present();
+  // The context is current on one thread at a time: one lets go of it before another takes it.
+  void TakeContext();
+  void ReleaseContext();
+  // On a thread that SDL did not start, before it ends: lets go of what SDL keeps for it.
+  static void EndThread();
   void Resize(Size pixels);
 
   bool CloseRequested() const { return closeRequested; }

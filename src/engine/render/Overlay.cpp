@@ -4,6 +4,7 @@ namespace engine {
 
 void Overlay::AddTriangles(const OverlayStyle& style, std::span<const OverlayVertex> triangles) {
   if (triangles.empty()) return;
+  auto& [vertices, batches] = drawing;
   if (batches.empty() || batches.back().style != style) batches.push_back({style, int(vertices.size())});
   batches.back().count += int(triangles.size());
   vertices.insert(vertices.end(), triangles.begin(), triangles.end());
@@ -14,10 +15,15 @@ void Overlay::AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 
 }
 
 void Overlay::Clear() {
-  vertices.clear();
-  batches.clear();
+  drawing.vertices.clear();
+  drawing.batches.clear();
   shownTargets.clear();
   covering = false;
+}
+
+void Overlay::HandOver(Drawing& into) {
+  std::swap(drawing, into);
+  Clear();
 }
 
 void Overlay::CoverAll() {

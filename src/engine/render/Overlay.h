@@ -31,12 +31,19 @@ class Overlay : public Service<Overlay> {
     int first = 0;
     int count = 0;
   };
+  // What it draws.
+  struct Drawing {
+    std::vector<OverlayVertex> vertices;
+    std::vector<Batch> batches;
+  };
 
   // Three vertices to a triangle, wound either way. Neighbouring calls of one style share a draw call.
   void AddTriangles(const OverlayStyle& style, std::span<const OverlayVertex> triangles);
   // Four corners in turn.
   void AddQuad(const OverlayStyle& style, std::span<const OverlayVertex, 4> corners);
   void Clear();
+  // Moves what it draws into `into`, whose buffers it keeps for the next frame, and clears itself.
+  void HandOver(Drawing& into);
   // What is added next hides the whole screen, so neither what came before nor the cameras' picture is drawn.
   void CoverAll();
   bool CoversAll() const { return covering; }
@@ -45,12 +52,11 @@ class Overlay : public Service<Overlay> {
   // The largest that this frame shows it at.
   std::optional<Vec2> ShownPixels(const TexturePtr& target) const;
 
-  const std::vector<OverlayVertex>& Vertices() const { return vertices; }
-  const std::vector<Batch>& Batches() const { return batches; }
+  const std::vector<OverlayVertex>& Vertices() const { return drawing.vertices; }
+  const std::vector<Batch>& Batches() const { return drawing.batches; }
 
  private:
-  std::vector<OverlayVertex> vertices;
-  std::vector<Batch> batches;
+  Drawing drawing;
   std::vector<std::pair<TexturePtr, Vec2>> shownTargets;
   bool covering = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/OnDemand.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -51,55 +52,122 @@ std::array<PlacedLight, Lighting::kPointLights> StrongestPointLights(const Camer
 }  // namespace
 
 Renderer::Renderer() : blob(MakeBlob()) {
-  if (Window::CanDraw()) painter = std::make_unique<gl::Painter>();
+  if (!Window::CanDraw()) return;
+  thread.emplace();
+  Call([this] { painter = std::make_unique<gl::Painter>(); });
 }
 
-Renderer::~Renderer() = default;
+// Should the render thread fail, the painter goes once the context is back on this thread.
+Renderer::~Renderer() {
+  if (thread) Guarded([this] { Call([this] { painter.reset(); }); });
+}
 
 void Renderer::Prepare() {
-  if (!painter || MeshRenderer::Enabled().empty()) return;
-  painter->BeginFrame(Window::ScreenSize());
+  if (!thread || MeshRenderer::Enabled().empty()) return;
   for (const std::string& name : ListAssets("Textures", ".png")) LoadTexture("Textures/" + name);
-  for (const TexturePtr& texture : LoadedTextures()) {
-    if (!IsDecodedOnDemand(texture->Dimensions())) painter->Upload(texture);
-  }
+  Call([this, screen = Window::ScreenSize(), textures = LoadedTextures()] {
+    painter->BeginFrame(screen);
+    for (const TexturePtr& texture : textures) {
+      if (!IsDecodedOnDemand(texture->Dimensions())) painter->Upload(texture);
+    }
+  });
   WarmUp();
-  gl::ReleaseCompiler();  // which making mipmaps may have woken
+  Call(gl::ReleaseCompiler);  // which making mipmaps may have woken
 }
 
 void Renderer::WarmUp() {
-  if (!painter || std::exchange(warm, true)) return;
-  painter->BeginFrame(Window::ScreenSize());
-  painter->WarmUp();
-  gl::ReleaseCompiler();
+  if (!thread || std::exchange(warm, true)) return;
+  Call([this, screen = Window::ScreenSize()] {
+    painter->BeginFrame(screen);
+    painter->WarmUp();
+    gl::ReleaseCompiler();
+  });
 }
 
-void Renderer::Draw(const std::function<void()>& beforePainting) {
-  if (painter) {
-    beginPainting = [&] {
-      if (beforePainting) beforePainting();
-      painter->BeginFrame(Window::ScreenSize());
-      if (!Camera::OnScreen()) painter->ClearScreen();
-    };
-    PoseMeshes();
-    for (const Camera* camera : CamerasToDraw()) {
-      if (camera->target || !overlay.CoversAll()) camera->Call([&] { DrawCamera(*camera); });
-    }
-    BeginPainting();
-    painter->Paint(overlay);
-    painter->Submit();
-    stats = painter->Stats();
+void Renderer::Draw() {
+  if (!thread) {
+    overlay.Clear();
+    return;
   }
-  overlay.Clear();
+  Painting& painting = paintings[gathered ^ 1];
+  painting.screen = Window::ScreenSize();
+  painting.showEarlier = std::exchange(unshown, true);
+  painting.clearScreen = !Camera::OnScreen();
+  painting.pictureCount = 0;
+  PoseMeshes();
+  for (const Camera* camera : CamerasToDraw()) {
+    if (camera->target || !overlay.CoversAll()) camera->Call([&] { GatherCamera(*camera, painting); });
+  }
+  painting.pictures.resize(painting.pictureCount);  // which would hold on to what earlier frames showed
+  overlay.HandOver(painting.overlay);
+  TakeAtlasChanges(painting);
+  Finish();
+  gathered ^= 1;
+  thread->Start([this, &painting] { Paint(painting); });
 }
 
-void Renderer::BeginPainting() {
-  if (const auto begin = std::exchange(beginPainting, nullptr)) begin();
+void Renderer::Present() {
+  if (!thread) return;
+  if (std::exchange(unshown, false)) thread->Start([] { Window::Get().Present(); });
+  Finish();
+}
+
+void Renderer::ForgetFrames() {
+  if (!thread) return;
+  Finish();
+  for (Painting& painting : paintings) {
+    painting.pictures.clear();
+    painting.overlay = {};
+  }
 }
 
 Texture Renderer::ReadPixels(const TexturePtr& target) {
-  if (!painter) Fail("there is no picture, since nothing is drawn");
-  return painter->ReadPixels(target);
+  if (!thread) Fail("there is no picture, since nothing is drawn");
+  std::optional<Texture> pixels;
+  Call([&] { pixels = painter->ReadPixels(target); });
+  return std::move(*pixels);
+}
+
+// The atlases are written while the frame is painted, so what the overlay shows of them is taken here. Those of a
+// frame that failed to be handed over stay, and go with this one.
+void Renderer::TakeAtlasChanges(Painting& painting) {
+  for (const Overlay::Batch& batch : painting.overlay.batches) {
+    const TexturePtr& texture = batch.style.texture;
+    if (texture && texture->HasChanges()) painting.atlasChanges.emplace_back(texture, texture->TakeChanges());
+  }
+}
+
+// On the render thread: in the order in which it was done before the driver had a thread of its own.
+void Renderer::Paint(Painting& painting) {
+  if (painting.showEarlier) Window::Get().Present();
+  painter->BeginFrame(painting.screen);
+  for (const auto& [atlas, changes] : painting.atlasChanges) painter->Update(atlas, changes);
+  painting.atlasChanges.clear();  // a page that turns has all its patches in them
+  if (painting.clearScreen) painter->ClearScreen();
+  for (Picture& picture : painting.pictures) {
+    if (picture.sceneryShadows) {
+      painter->PaintSceneryShadows(picture.sceneryCasters);
+      picture.sceneryCasters = {};  // the map is seldom drawn again, and the list is large
+    }
+    if (picture.shot.figureShadows) painter->PaintFigureShadows(picture.figureCasters);
+    painter->Paint(picture.shot);
+  }
+  painter->Paint(painting.overlay);
+  painter->Submit();
+  painting.stats = painter->Stats();
+}
+
+void Renderer::Call(std::function<void()> job) {
+  thread->Run(std::move(job));
+  Finish();
+}
+
+// Culling reads a mesh's vertices until the driver has them and nothing is painted, when they may be trimmed.
+void Renderer::Finish() {
+  thread->Wait();
+  stats = paintings[gathered].stats;
+  if (!painter) return;
+  for (const MeshPtr& mesh : painter->TakeUploadedMeshes()) mesh->KeepOnlyPositions();
 }
 
 void Renderer::PoseMeshes() {
@@ -109,20 +177,23 @@ void Renderer::PoseMeshes() {
   }
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
-  Frame(camera);
-  Gather(camera);
+void Renderer::GatherCamera(const Camera& camera, Painting& painting) {
+  if (painting.pictures.size() == painting.pictureCount) painting.pictures.emplace_back();
+  Picture& picture = painting.pictures[painting.pictureCount];
+  Shot& shot = picture.shot;
+  Frame(camera, shot);
+  Gather(camera, shot);
   if (shot.overEarlier && shot.meshes.Indices().empty() && shot.effects.Corners().empty()) return;
-  BeginPainting();
+  picture.sceneryShadows = false;
   if (shot.lighting.sun.shadowStrength > 0) {
-    RefreshSceneryShadows();
-    if (shot.figureShadows) DrawFigureShadows(camera);
-    GatherBlobs(camera);
+    GatherSceneryShadows(picture);
+    if (shot.figureShadows) GatherFigureShadows(camera, picture);
+    GatherBlobs(camera, shot);
   }
-  painter->Paint(shot);
+  ++painting.pictureCount;
 }
 
-void Renderer::Frame(const Camera& camera) {
+void Renderer::Frame(const Camera& camera, Shot& shot) const {
   shot.overEarlier = camera.background == Background::Keep && !camera.target;
   const float screenScale = shot.overEarlier ? 1 : std::clamp(resolutionScale, kSmallestScale, 1.0F);
   const float scale = camera.target ? Supersampling(camera) : screenScale;
@@ -165,7 +236,7 @@ Lighting Renderer::LightingFor(const Camera& camera) const {
   return lighting;
 }
 
-void Renderer::Gather(const Camera& camera) {
+void Renderer::Gather(const Camera& camera, Shot& shot) {
   const Viewpoint view = camera.View();
   const Atmosphere& air = shot.lighting.air;
   const float reach = air.fog ? air.fogEnd * kBeyondFog : view.farPlane;

@@ -20,9 +20,9 @@ constexpr float kLongestCast = 1.7F;  // metres
 
 }  // namespace
 
-void Renderer::RefreshSceneryShadows() {
-  const Viewpoint& view = shot.meshes.View();
-  DrawnShadows wanted{kSceneryShadows.Center(view), shot.lighting.toSun};
+void Renderer::GatherSceneryShadows(Picture& picture) {
+  const Viewpoint& view = picture.shot.meshes.View();
+  DrawnShadows wanted{kSceneryShadows.Center(view), picture.shot.lighting.toSun};
   for (const auto& [renderer, drawable] : posed) {
     const std::uint64_t identity = renderer->Identity().generation;
     if (renderer->ShadowKind() == Shadow::Still) wanted.casters += identity * identity * identity;
@@ -32,23 +32,25 @@ void Renderer::RefreshSceneryShadows() {
     return;
   }
   drawnShadows = wanted;
+  picture.sceneryShadows = true;
+  DrawList& casters = picture.sceneryCasters;
   casters.Begin(kSceneryShadows.SunView(wanted.toSun, view), DrawList::Purpose::SceneryShadows);
   for (const auto& [renderer, drawable] : posed) {
     if (renderer->ShadowKind() == Shadow::Still) casters.Add(drawable);
   }
-  painter->PaintSceneryShadows(casters);
 }
 
-void Renderer::DrawFigureShadows(const Camera& camera) {
+void Renderer::GatherFigureShadows(const Camera& camera, Picture& picture) {
+  const Shot& shot = picture.shot;
+  DrawList& casters = picture.figureCasters;
   casters.Begin(kFigureShadows.SunView(shot.lighting.toSun, shot.meshes.View()), DrawList::Purpose::FigureShadows);
   for (const auto& [renderer, drawable] : posed) {
     if (renderer->ShadowKind() == Shadow::Moving && camera.layers.Has(renderer->Owner().layer)) casters.Add(drawable);
   }
-  painter->PaintFigureShadows(casters);
 }
 
 // A dark patch under each skeleton and, where no real shadow is drawn, a longer one that points away from the sun.
-void Renderer::GatherBlobs(const Camera& camera) {
+void Renderer::GatherBlobs(const Camera& camera, Shot& shot) {
   const Lighting& lighting = shot.lighting;
   const Vec3 away = Normalized(Flat(-lighting.toSun));
   const float length = std::min(Length(Flat(lighting.toSun)) / std::max(lighting.toSun.y, 0.1F), kLongestCast);

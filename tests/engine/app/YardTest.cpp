@@ -79,6 +79,7 @@ struct Yard : AppTest {
   }
 
   void CheckPicture() {
+    app->Present();  // which the figures are of
     EXPECT_GT(Renderer::Get().Stats().triangles, 1000);
     if (const char* folder = std::getenv("VARNHOLT_PICTURES")) app->Screenshot(Path(folder) / "yard.png");
   }

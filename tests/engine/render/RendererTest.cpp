@@ -90,6 +90,7 @@ TEST_F(RendererTest, SceneryShadowsAreDrawnOnceAndAgainOnlyWhenTheyHaveTo) {
   const auto wall = SunlitGround(R"({"Scenery": {}, "model": "Panel"})");
   const auto mapsDrawn = [] {
     Renderer::Get().Draw();
+    Renderer::Get().Present();
     return Renderer::Get().Stats().sceneryShadowMaps;
   };
   EXPECT_EQ(mapsDrawn(), 1);
@@ -166,6 +167,18 @@ TEST_F(RendererTest, WhatIsWrittenIntoAnAtlasLaterIsShown) {
   atlas->Write({0, 2}, {1, 1}, std::array<std::uint8_t, 1>{128});
   atlas->Write({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{255});
   EXPECT_TRUE(Looks(shown(), {0.5F, 0, 0.5F, 1}));
+}
+
+// The driver is called on a thread of its own: what fails there is heard on this one, and later frames are drawn.
+TEST_F(RendererTest, AFaultWhilePaintingIsHeardHereAndTheFramesAfterItAreDrawn) {
+  const auto panel = UnlitPanel(kRed);
+  const Mesh& mesh = *panel->mesh;  // as if another driver had taken its vertices
+  for (const Vertex& vertex : mesh.vertices) mesh.positions.push_back(vertex.position);
+  mesh.vertices.clear();
+  Renderer::Get().Draw();
+  EXPECT_EQ(ErrorOf([] { Renderer::Get().Present(); }), "mesh \"Panel\" has given its vertices to another driver");
+  panel->SetEnabled(false);
+  EXPECT_TRUE(Looks(Seen({0, 1, 0}), kBlue));
 }
 
 TEST_F(RendererTest, EffectsAndGlassBlendInFrontOfSurfacesAndHideBehindThem) {

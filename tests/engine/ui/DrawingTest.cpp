@@ -165,6 +165,7 @@ TEST_F(UiDrawing, APictureShownSmallIsDrawnWithFewerSamplesButNeverBelowItsOwnSi
     Overlay::Get().Clear();
     Interface::Get().Draw();
     Renderer::Get().Draw();
+    Renderer::Get().Present();
     return Renderer::Get().Stats().shotPixels;
   };
   EXPECT_EQ(drawnPixels({40, 40}, true), 80 * 80);      // two samples a side of each pixel shown

@@ -49,8 +49,7 @@ void Move(GLuint texture, GLenum storage, std::span<const Texture::Moved> moves)
 }
 
 // Of an atlas, which is bound.
-void SendChanges(const Texture& texture, GLuint name) {
-  const Texture::Changes changes = texture.TakeChanges();
+void SendChanges(const Texture& texture, GLuint name, const Texture::Changes& changes) {
   const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
   if (!changes.moved.empty()) Move(name, coverage ? GL_R8 : GL_RGBA8, changes.moved);
   for (const auto& [corner, extent, rows] : changes.written) Send(corner, extent, FormatOf(texture), rows.data());
@@ -68,10 +67,8 @@ TextureName Create(const Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
-  // Nothing samples what was never written, since each patch carries its own rim: a new page sends only its patches.
-  if (texture.IsAtlas()) {
-    SendChanges(texture, name);
-  } else if (texture.PixelFormat() != Texture::Format::Target) {
+  // Nothing samples what was never written, since each patch carries its own rim: a new page is sent only its patches.
+  if (!single) {
     Send({}, size, FormatOf(texture), texture.Pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
   }
@@ -88,13 +85,14 @@ GLuint Device::Upload(const TexturePtr& texture) {
   auto entry = textures.find(texture);
   if (entry == textures.end())
     entry = textures.emplace(texture, TextureCopy{Create(*texture), SparablePixels(*texture)}).first;
-  TextureCopy& copy = entry->second;
-  copy.idleFrames = 0;
-  if (texture->HasChanges()) {
-    Bind(kPictureUnit, copy.name, 0);
-    SendChanges(*texture, copy.name);
-  }
-  return copy.name;
+  entry->second.idleFrames = 0;
+  return entry->second.name;
+}
+
+void Device::Update(const TexturePtr& atlas, const Texture::Changes& changes) {
+  const GLuint name = Upload(atlas);
+  Bind(kPictureUnit, name, 0);
+  SendChanges(*atlas, name, changes);
 }
 
 GLuint Device::Upload(const MeshPtr& mesh) {
@@ -103,8 +101,8 @@ GLuint Device::Upload(const MeshPtr& mesh) {
   if (added) {
     if (mesh->KeepsOnlyPositions()) Fail("mesh \"{}\" has given its vertices to another driver", mesh->name);
     Fill<Vertex>(GL_ARRAY_BUFFER, copy.name, mesh->vertices, GL_STATIC_DRAW);
-    mesh->KeepOnlyPositions();
-    copy.sole = mesh->KeepsOnlyPositions();
+    copy.sole = mesh->CanKeepOnlyPositions();
+    if (copy.sole) uploadedMeshes.push_back(mesh);
   }
   copy.idleFrames = 0;
   return copy.name;

@@ -15,9 +15,12 @@ class Device {
 
   Device();
 
-  // Uploads whatever is new in it.
+  // The first time. An atlas is sent what is written into it by Update.
   GLuint Upload(const TexturePtr& texture);
+  void Update(const TexturePtr& atlas, const Texture::Changes& changes);
+  // The first time. Culling may still read the mesh's vertices meanwhile, so it is for the caller to trim them.
   GLuint Upload(const MeshPtr& mesh);
+  std::vector<MeshPtr> TakeUploadedMeshes() { return std::exchange(uploadedMeshes, {}); }
   // Once a frame. Drops the copies of what no longer exists, and of skins and skinned meshes that are out of view.
   void Sweep();
 
@@ -55,6 +58,7 @@ class Device {
   int unflushedIndices = 0;
   Copies<Texture, TextureCopy> textures;
   Copies<Mesh, MeshCopy> meshes;
+  std::vector<MeshPtr> uploadedMeshes;
   BufferName indices;
   BufferName skinned;
   SamplerName repeating = MakeSampler(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);

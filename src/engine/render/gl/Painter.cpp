@@ -80,16 +80,16 @@ void Painter::Paint(Shot& shot) {
   if (stretched) target->StretchToScreen(screen);
 }
 
-void Painter::Paint(const Overlay& overlay) {
+void Painter::Paint(const Overlay::Drawing& overlay) {
   Use(nullptr);
   SetState(Depth::Ignore, true);
-  Fill<OverlayVertex>(GL_ARRAY_BUFFER, flatVertices, overlay.Vertices());
+  Fill<OverlayVertex>(GL_ARRAY_BUFFER, flatVertices, overlay.vertices);
   SetAttributes(sizeof(OverlayVertex), {{2, GL_FLOAT, offsetof(OverlayVertex, position)},
                                         {2, GL_FLOAT, offsetof(OverlayVertex, uv)},
                                         {4, GL_FLOAT, offsetof(OverlayVertex, color)}});
   flat.Use();
   flat.Set("toClip", Vec4(2.0F / Vec2(screen), 0, 0));
-  for (const auto& [style, first, count] : overlay.Batches()) {
+  for (const auto& [style, first, count] : overlay.batches) {
     const bool rendered = style.texture && style.texture->PixelFormat() == Texture::Format::Target;
     Bind(kPictureUnit, device.Upload(style.texture ? style.texture : device.White()), unfiltered);
     flat.Set("style", Vec4(!style.additive, style.grey, rendered, 0));

@@ -10,6 +10,10 @@ namespace engine::gl {
 class Painter {
  public:
   void Upload(const TexturePtr& texture) { device.Upload(texture); }
+  // What has been written into an atlas, and taken from it where nobody else writes meanwhile.
+  void Update(const TexturePtr& atlas, const Texture::Changes& changes) { device.Update(atlas, changes); }
+  // Those that were uploaded since this was last called, and may now keep only their vertices' positions.
+  std::vector<MeshPtr> TakeUploadedMeshes() { return device.TakeUploadedMeshes(); }
 
   // A driver compiles a shader only when it first draws with it, so this draws with each.
   void WarmUp();
@@ -19,7 +23,7 @@ class Painter {
   void PaintSceneryShadows(const DrawList& casters);
   void PaintFigureShadows(const DrawList& casters);
   void Paint(Shot& shot);
-  void Paint(const Overlay& overlay);
+  void Paint(const Overlay::Drawing& overlay);
   // Has the driver start on what it holds, without waiting for it: the frame is shown later.
   void Submit() { glFlush(); }
 
