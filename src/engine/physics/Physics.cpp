@@ -64,16 +64,9 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
 }
 
 std::optional<float> Physics::GroundHeight(Vec3 point, float reach) {
-  const Ray down{point + kUp * reach, -kUp};
-  float range = 2 * reach;
-  std::optional<float> height;
-  Get().space->ForSceneryAlong(down, range, [&](Volume& volume) {
-    if (const auto hit = volume.Cast(down, range)) {
-      range = hit->distance;
-      height = down.origin.y - range;
-    }
-  });
-  return height;
+  const Vec3 top = point + kUp * reach;
+  const std::optional<float> drop = Get().space->DropToGround(top, 2 * reach);
+  return drop ? std::optional(top.y - *drop) : std::nullopt;
 }
 
 }  // namespace engine

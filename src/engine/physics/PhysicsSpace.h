@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/Ground.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -55,12 +56,15 @@ class PhysicsSpace {
   // `range` is read again before each volume, so that a visit may shorten it.
   void ForOthersNear(const Ray& ray, const float& range, float radius, const Visit& visit);
   void ForAllNear(Vec3 center, float radius, const Visit& visit);
+  // How far down from the top the scenery lies, within `depth`.
+  std::optional<float> DropToGround(Vec3 top, float depth);
   bool Touch(btCollisionObject& a, btCollisionObject& b, float gap);
 
   const std::vector<Volume*>& PlainVolumes() const { return plain; }
   const std::vector<Motion*>& Motions() const { return motions; }
 
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  Ground ground;  // the scenery that is in the world, where the world has it
 
  private:
   struct Figure {

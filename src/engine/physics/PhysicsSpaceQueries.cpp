@@ -74,6 +74,11 @@ void PhysicsSpace::ForAllNear(Vec3 center, float radius, const Visit& visit) {
   ForOthersNear({center}, 0, radius, visit);
 }
 
+std::optional<float> PhysicsSpace::DropToGround(Vec3 top, float depth) {
+  PlaceNewScenery();
+  return ground.Drop(top, depth);
+}
+
 bool PhysicsSpace::Touch(btCollisionObject& a, btCollisionObject& b, float gap) {
   // Most pairs whose spheres meet are still far apart: their boxes tell so for much less than the exact test. The
   // slack keeps any pair that the exact test could count as touching.

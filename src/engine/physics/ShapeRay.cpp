@@ -119,10 +119,12 @@ Hit CastLocally(const btCollisionShape& shape, const Ray& ray, float range) {
 
 }  // namespace
 
+Ray IntoShape(const btTransform& pose, const Ray& ray) {
+  return {FromBullet(pose.invXform(ToBullet(ray.origin))), FromBullet(ToBullet(ray.direction) * pose.getBasis())};
+}
+
 Hit CastAtShape(const btCollisionShape& shape, const btTransform& pose, const Ray& ray, float range) {
-  const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))),
-                  FromBullet(ToBullet(ray.direction) * pose.getBasis())};
-  const Hit hit = CastLocally(shape, local, range);
+  const Hit hit = CastLocally(shape, IntoShape(pose, ray), range);
   if (!hit || hit->distance > range) return {};
   return ShapeHit{hit->distance, FromBullet(pose.getBasis() * ToBullet(hit->normal))};
 }

@@ -13,6 +13,9 @@ struct ShapeHit {
   Vec3 normal;
 };
 
+// The ray in the space of a shape at that pose.
+Ray IntoShape(const btTransform& pose, const Ray& ray);
+
 // Where the ray enters the shape; nothing when it starts inside. Solved exactly, because Bullet's iterative test is
 // off by centimetres on long rays and large boxes.
 std::optional<ShapeHit> CastAtShape(const btCollisionShape& shape, const btTransform& pose, const Ray& ray,

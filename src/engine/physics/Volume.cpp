@@ -60,7 +60,9 @@ void Volume::Refresh() {
   if (stale || Largest(newScale - scale) > kScaleTolerance * Largest(scale)) Rebuild(newScale);
   const Quat rotation = normalize(owner.Rotation());
   object.setWorldTransform(ToBullet(owner.Position() + rotation * shape.center, rotation * shape.rotation));
-  if (object.getBroadphaseHandle()) space->world.updateSingleAabb(&object);
+  if (!object.getBroadphaseHandle()) return;
+  space->world.updateSingleAabb(&object);
+  if (kind == Kind::Scenery) space->ground.Place(*this);
 }
 
 void Volume::Rebuild(Vec3 newScale) {
@@ -85,8 +87,10 @@ void Volume::SetObstacle(bool value) {
   if (value == (object.getBroadphaseHandle() != nullptr)) return;
   if (value) {
     space->world.addCollisionObject(&object, kObstacleGroup, kBodyGroup | kLimbGroup);
+    if (kind == Kind::Scenery) space->ground.Place(*this);
   } else {
     space->world.removeCollisionObject(&object);
+    if (kind == Kind::Scenery) space->ground.Remove(*this);
   }
 }
 

@@ -70,6 +70,40 @@ TEST_F(Queries, AnOverlapTestsTheShapesThemselvesAndTakesTriggers) {
   EXPECT_EQ(found, "RootInsideGrazed");
 }
 
+// Over a tilted piece with a turned box and one beside it, from above, at and inside the boxes.
+TEST_F(Queries, GroundIsWhatARayStraightDownMeetsFirst) {
+  Make(R"({"position": [6, 0, 0], "rotation": [0, 30, 8], "SceneryCollider": {"boxes": [
+    0, 0.2, 0, 3, 0.4, 2, 0, 0, 0,  1, 0.6, 0.3, 1, 0.4, 1, 0, 45, 0,  -1.2, 1.5, 0, 1, 1, 1, 20, 0, 0]}})");
+  int met = 0, missed = 0;
+  for (float x = 3; x < 9; x += 0.23F) {
+    for (const float y : {0.1F, 0.5F, 1.2F, 2.4F}) {
+      for (const float reach : {0.5F, 1.5F}) {
+        const Vec3 point{x, y, 0.4F};
+        const RayHit hit = Physics::Raycast({point + kUp * reach, -kUp}, 2 * reach);
+        const std::optional<float> ground = Physics::GroundHeight(point, reach);
+        EXPECT_EQ(ground, hit ? std::optional(hit.point.y) : std::nullopt) << x << " " << y << " " << reach;
+        ++(ground ? met : missed);
+      }
+    }
+  }
+  EXPECT_GT(met, 100);
+  EXPECT_GT(missed, 20);
+}
+
+TEST_F(Queries, GroundFollowsSceneryThatMovesOrGoes) {
+  const Ref<Object> piece = Make(R"({"position": [0, 0.5, 30], "SceneryCollider": {"boxes": [0,0,0, 2,1,2, 0,0,0]}})");
+  const auto groundAt = [](float z) { return Physics::GroundHeight({0, 0.8F, z}, 0.5F); };
+  EXPECT_EQ(groundAt(30), 1);
+  piece->SetPosition({0, 0.5F, 40});
+  Step();
+  EXPECT_EQ(groundAt(30), std::nullopt);
+  EXPECT_EQ(groundAt(40), 1);
+  piece->SetActive(false);
+  EXPECT_EQ(groundAt(40), std::nullopt);
+  piece->SetActive(true);
+  EXPECT_EQ(groundAt(40), 1);
+}
+
 TEST_F(Queries, BrokenSceneryIsRefused) {
   for (const char* node : {R"({"SceneryCollider": {}})", R"({"SceneryCollider": {"boxes": [1, 2, 3]}})",
                            R"({"SceneryCollider": {"vertices": [0, 0, 0], "triangles": [0, 0, 1]}})"}) {

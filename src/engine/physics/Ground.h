@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/ShapeRay.h"
+
+namespace engine {
+
+class Volume;
+
+// Every part of the scenery in the world, in one tree of bounds, for the question of what lies straight below a
+// point: each walker asks it in every frame, and Bullet's broadphase would have it walk past the bodies and figures
+// too, then down the tree of each scenery piece that it meets. Private to the physics folder.
+class Ground {
+ public:
+  Ground() = default;
+  Ground(const Ground&) = delete;
+  Ground& operator=(const Ground&) = delete;
+  ~Ground();
+
+  // Takes the parts of a scenery volume where it is now, in place of where it was.
+  void Place(const Volume& volume);
+  void Remove(const Volume& volume);
+  // How far down from the top the first part lies, within `depth`.
+  std::optional<float> Drop(Vec3 top, float depth);
+
+ private:
+  struct Part {
+    // The same test as that of a ray at the whole volume.
+    std::optional<ShapeHit> Cast(const Ray& down, float depth) const;
+
+    const Volume* volume;
+    int child;  // of its compound shape
+  };
+  struct Pieces {
+    std::vector<Part> parts;
+    std::vector<btDbvtNode*> leaves;
+  };
+
+  btDbvt tree;
+  std::unordered_map<const Volume*, Pieces> placed;
+  bool balanced = true;
+  std::vector<const btDbvtNode*> stack;
+};
+
+}  // namespace engine
