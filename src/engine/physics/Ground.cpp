@@ -46,11 +46,9 @@ class BroadphaseRay {
 };
 
 // A drop is a short vertical segment: it crosses bounds that hold its column and overlap its heights.
-bool Crosses(const btDbvtVolume& bounds, Vec3 top, float depth) {
-  const btVector3& low = bounds.Mins();
-  const btVector3& high = bounds.Maxs();
-  return top.x >= low.x() && top.x <= high.x() && top.z >= low.z() && top.z <= high.z() && top.y >= low.y() &&
-         top.y - depth <= high.y();
+bool Crosses(Vec3 low, Vec3 high, Vec3 top, float depth) {
+  return top.x >= low.x && top.x <= high.x && top.z >= low.z && top.z <= high.z && top.y >= low.y &&
+         top.y - depth <= high.y;
 }
 
 }  // namespace
@@ -84,22 +82,41 @@ void Ground::Remove(const Volume& volume) {
 std::optional<float> Ground::Drop(Vec3 top, float depth) {
   std::optional<float> nearest;
   if (!tree.m_root) return nearest;
-  if (!std::exchange(balanced, true)) tree.optimizeTopDown(kLeavesJoinedBottomUp);
+  if (!std::exchange(balanced, true)) {
+    tree.optimizeTopDown(kLeavesJoinedBottomUp);
+    nodes.clear();
+    parts.clear();
+    Flatten(*tree.m_root);
+  }
   const Ray down{top, -kUp};
   const BroadphaseRay broadphase(ToBullet(top), ToBullet(down.At(depth)));
-  stack.assign(1, tree.m_root);
+  stack.assign(1, 0);
   while (!stack.empty()) {
-    const btDbvtNode* node = stack.back();
+    const int index = stack.back();
     stack.pop_back();
-    if (!Crosses(node->volume, top, depth)) continue;
-    if (node->isinternal()) {
-      stack.push_back(node->childs[0]);
-      stack.push_back(node->childs[1]);
-    } else if (const Part& part = *static_cast<const Part*>(node->data); broadphase.Meets(*part.volume)) {
+    const Node& node = nodes[index];
+    if (!Crosses(node.low, node.high, top, depth)) continue;
+    if (node.part < 0) {
+      stack.push_back(node.second);
+      stack.push_back(index + 1);
+    } else if (const Part& part = *parts[node.part]; broadphase.Meets(*part.volume)) {
       if (const auto hit = part.Cast(down, depth)) nearest = depth = hit->distance;
     }
   }
   return nearest;
+}
+
+int Ground::Flatten(const btDbvtNode& node) {
+  const int index = static_cast<int>(nodes.size());
+  nodes.push_back({FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())});
+  if (node.isleaf()) {
+    nodes[index].part = static_cast<int>(parts.size());
+    parts.push_back(static_cast<const Part*>(node.data));
+  } else {
+    Flatten(*node.childs[0]);
+    nodes[index].second = Flatten(*node.childs[1]);
+  }
+  return index;
 }
 
 std::optional<ShapeHit> Ground::Part::Cast(const Ray& down, float depth) const {

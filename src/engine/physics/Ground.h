@@ -41,10 +41,22 @@ class Ground {
     std::vector<btDbvtNode*> leaves;
   };
 
-  btDbvt tree;
+  // The balanced tree copied depth first into one array, half a cache line a node, as most of a drop's time is spent
+  // waiting for the nodes that it reads.
+  struct Node {
+    Vec3 low, high;
+    int second = 0;  // the first child follows its parent
+    int part = -1;   // of a leaf
+  };
+
+  int Flatten(const btDbvtNode& node);
+
+  btDbvt tree;  // takes the parts one at a time
   std::unordered_map<const Volume*, Pieces> placed;
   bool balanced = true;
-  std::vector<const btDbvtNode*> stack;
+  std::vector<Node> nodes;
+  std::vector<const Part*> parts;
+  std::vector<int> stack;
 };
 
 }  // namespace engine
