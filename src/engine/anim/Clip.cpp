@@ -11,6 +11,22 @@ namespace {
 
 // A pose of a single key still needs a length to divide by.
 constexpr float kShortestClip = 1 / 30.0F;
+// Far beyond what any clip needs: a key past them got there by mistake, and would otherwise only show as a control
+// that never arrives, or that is scaled or moved off the screen.
+constexpr float kLongestClip = 3600;
+constexpr float kFarthestValue = 1e6F;
+constexpr float kLargestScale = 100;
+
+void CheckKeys(const Value& list, const std::vector<Curve::Keyframe>& keys, std::string_view property) {
+  const float most = property.starts_with("scale") ? kLargestScale : kFarthestValue;
+  for (std::size_t index = 0; const Value& item : list.Items()) {
+    const Curve::Keyframe& key = keys[index++];
+    if (key.time < 0 || key.time > kLongestClip)
+      item.Items()[0].Reject(fmt::format("a key's time is expected from 0 to {} seconds", kLongestClip));
+    if (!glm::all(glm::lessThanEqual(glm::abs(key.value), Vec4(most))))  // NaN too
+      item.Items()[1].Reject(fmt::format("a value from -{0} to {0} is expected here", int(most)));
+  }
+}
 
 void Tabulate(Clip& clip) {
   const std::size_t keys = clip.tracks.front().curve.KeyCount();
@@ -106,7 +122,10 @@ void Track::Describe(Fields& fields) {
                fmt::format("no object has a \"{}\" to animate", channel.property));
   const auto keys = fields.Take("keys");
   fields.Check(keys.has_value(), "a track needs keys");
-  if (keys) curve = Curve(ReadKeyframes(*keys), smooth, ease);
+  if (!keys) return;
+  std::vector<Curve::Keyframe> read = ReadKeyframes(*keys);
+  CheckKeys(*keys, read, channel.property);
+  curve = Curve(std::move(read), smooth, ease);
 }
 
 void ClipEvent::Describe(Fields& fields) {

@@ -90,6 +90,23 @@ TEST_F(PropertyClipTest, AMisspeltPropertyIsTheErrorOfItsFile) {
   }
 }
 
+// A damaged key would only show as a control that never arrives or that has left the screen, so it is the file's error.
+TEST_F(PropertyClipTest, AKeyFarBeyondWhatItsPropertyCanMeanIsTheErrorOfItsFile) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("scale", "keys": [[0, 1], [1e30, 1]])", "keys/1/0: a key's time is expected from 0 to 3600 seconds"},
+      {R"("scale", "keys": [[-1, 1], [1, 1]])", "keys/0/0: a key's time is expected from 0 to 3600 seconds"},
+      {R"("scale", "keys": [[0, 1], [1, 1000]])", "keys/1/1: a value from -100 to 100 is expected here"},
+      {R"("UiRect.position", "keys": [[0, [0, -2147483647]]])",
+       "keys/0/1: a value from -1000000 to 1000000 is expected here"},
+  };
+  for (const auto& [track, expected] : cases) {
+    const std::string error = ErrorOf([&] { PlayTracks(R"({"property": )" + track + "}"); });
+    EXPECT_NE(error.find("clips/x/tracks/0/" + expected), std::string::npos) << error;
+  }
+  PlayTracks(R"({"property": "UiRect.position.x", "keys": [[0, -1100], [3600, 1100]]}, {"property": "scale",
+                 "keys": [[0, 0], [0.2, 100]]})");
+}
+
 TEST_F(PropertyClipTest, APropertyThatTheObjectLacksIsReportedOnceAndADestroyedObjectNotAtAll) {
   PlayTracks(
       R"({"property": "Tinted.color", "keys": [[0, 0]]}, {"path": "A", "property": "scale", "keys": [[0, 0], [1, 1]]})");
