@@ -148,8 +148,15 @@ std::optional<Value> Value::Find(std::string_view key) const {
 
 Value Value::At(std::string_view key) const {
   const auto member = Find(key);
-  if (!member) Reject(fmt::format("\"{}\" is missing", key));
-  return *member;
+  if (member) return *member;
+  // A null laid over it takes a value out, as a parameter given as null does to the field that it fills.
+  std::optional<std::string> remover;
+  if (document->origin) {
+    const std::string pointer = PointerTo(document->json, json).value_or("") + "/" + std::string(key);
+    remover = document->origin(pointer, Document::Asked::Remover);
+  }
+  if (remover) Reject(fmt::format("\"{}\" is missing, as {} gives null for it", key, *remover));
+  Reject(fmt::format("\"{}\" is missing", key));
 }
 
 std::string Value::Where(std::string_view deeper) const {

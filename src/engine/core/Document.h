@@ -18,9 +18,10 @@ class Value;
 // Parsed JSON with the name by which errors call it. Copies share the content.
 class Document {
  public:
-  // For a document that was put together from others, tells where the value at a JSON pointer was written; or, asked
-  // for its layers, every node that was laid over the object there.
-  enum class Asked { Writer, Layers };
+  // For a document that was put together from others, tells where the value at a JSON pointer was written; asked for
+  // its layers, every node that was laid over the object there; or, asked for its remover, where a null that took the
+  // value out was written.
+  enum class Asked { Writer, Layers, Remover };
   using Origin = std::function<std::optional<std::string>(const std::string& pointer, Asked asked)>;
 
   Document(Json json, std::string name, Origin origin = nullptr);

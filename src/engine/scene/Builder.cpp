@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -133,6 +134,22 @@ std::string MakersOf(const ReferenceScope& scope, const Object& object) {
   return node ? node->MadeBy() : object.MadeBy();
 }
 
+// The files that made the objects below one and not the object itself, where a name that a file taken in further down
+// was to give is lost.
+std::string MakersBelow(const ReferenceScope& scope, Object& object, const std::string& own) {
+  std::vector<std::string> files;
+  object.Visit(Search::All, [&](Object& below) {
+    if (&below == &object) return;
+    for (const std::string& place : Split(MakersOf(scope, below), ',')) {
+      const std::string file(Trim(place.substr(0, place.find(':'))));
+      if (!file.empty() && own.find(file) == std::string::npos && !Contains(files, file)) files.push_back(file);
+    }
+  });
+  std::string list;
+  for (const std::string& file : files) list += (list.empty() ? "" : ", ") + file;
+  return list;
+}
+
 }  // namespace
 
 Object& ResolveReference(const Value& value) {
@@ -146,8 +163,12 @@ Object& ResolveReference(const Value& value) {
   if (!parent) {
     // Most often it was to come from a file that the component's object takes in.
     const std::string makers = MakersOf(scope, *scope.from);
-    if (makers.find(", ") == std::string::npos) value.Reject(fmt::format("there is no object \"{}\"", path));
-    value.Reject(fmt::format("there is no object \"{}\" near {}, made by {}", path, scope.from->name, makers));
+    const std::string below = MakersBelow(scope, *scope.from, makers);
+    const std::string belowToo = below.empty() ? "" : ", and below it by " + below;
+    if (makers.find(", ") == std::string::npos && below.empty())
+      value.Reject(fmt::format("there is no object \"{}\"", path));
+    value.Reject(
+        fmt::format("there is no object \"{}\" near {}, made by {}{}", path, scope.from->name, makers, belowToo));
   }
   // The files that made the parent are where the child was lost, which may be none of this one's.
   const std::string makers = MakersOf(scope, **parent);

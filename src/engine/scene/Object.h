@@ -198,6 +198,13 @@ class Object final : public Entity {
     return all.empty() ? Ref<T>() : all.front();
   }
 
+  template <class T>
+  Ref<T> GetInTree(Search search = Search::Active) {
+    const Ref<T> found = FindInTree<T>(search);
+    if (!found) FailForLack(TypeName(typeid(T)) + ", nor has anything below it");
+    return found;
+  }
+
   // On this object or above.
   template <class T>
   Ref<T> FindUpwards() const {

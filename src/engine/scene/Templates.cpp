@@ -67,7 +67,13 @@ struct Templates::Trace {
     return places;
   }
 
+  std::optional<std::string> Remover(const std::string& pointer) const {
+    const auto removal = removals.find(pointer);
+    return removal != removals.end() ? std::optional(removal->second.Where("")) : std::nullopt;
+  }
+
   std::map<std::string, Written> origins;            // by JSON pointer; the last writer wins
+  std::map<std::string, Written> removals;           // where a null was laid, which takes the value out
   std::map<std::string, std::vector<Value>> layers;  // the nodes laid over each object, in order
   std::vector<Document> models;                      // which the origins and layers may point into
 };
@@ -128,6 +134,7 @@ class Templates::Resolver {
     if (!trace) return;
     const Written from = OriginOf(value);
     trace->origins.insert_or_assign(where, from);
+    if (from.at.IsNull()) trace->removals.insert_or_assign(where, from);
     if (from.at.IsList()) {
       for (int index = 0; const Value& item : from.at.Items()) Record(Deeper(where, std::to_string(index++)), item);
     } else if (from.at.IsObject()) {
@@ -192,11 +199,25 @@ class Templates::Resolver {
       // A node that takes nothing in patches what the rest of its file does.
       std::string takenIn = TakenIn(node);
       if (takenIn.empty() && fileRoot) takenIn = TakenIn(*fileRoot);
-      if (!takenIn.empty()) where.Reject(fmt::format("there is no such object in what it takes in: {}", takenIn));
-      if (!where.Where().starts_with(whole)) where.Reject(fmt::format("there is no such object in {}", whole));
-      where.Reject("there is no such object");
+      const std::string given = GivenBy(node);
+      if (!takenIn.empty())
+        where.Reject(fmt::format("there is no such object in what it takes in: {}{}", takenIn, given));
+      if (!where.Where().starts_with(whole)) where.Reject(fmt::format("there is no such object in {}{}", whole, given));
+      where.Reject("there is no such object" + given);
     }
     return *found;
+  }
+
+  // Where a parameter that names what the node takes in was given, which may be what left the patch nothing to reach.
+  std::string GivenBy(const Value& node) const {
+    for (const std::string_view directive : {"model", "template", "style"}) {
+      const auto named = node.Find(directive);
+      const bool parameter = named && named->IsText() && named->Text().starts_with('$') &&
+                             arguments.contains(std::string_view(named->Text()).substr(1));
+      if (!parameter) continue;
+      return fmt::format(", and its {} is given by {}", directive, OriginOf(*named).Where(""));
+    }
+    return "";
   }
 
   // The files of the models, templates and styles that a node takes in, and those that they take in in turn, below
@@ -382,7 +403,15 @@ Document Templates::Resolve(const Document& node) {
     Trace trace;
     Json again;
     Resolver(**alive, node.Name(), &trace).ApplyRoot(again, node.Root());
-    return asked == Document::Asked::Writer ? trace.Find(pointer) : trace.Layers(pointer);
+    switch (asked) {
+      case Document::Asked::Writer:
+        return trace.Find(pointer);
+      case Document::Asked::Layers:
+        return trace.Layers(pointer);
+      case Document::Asked::Remover:
+        return trace.Remover(pointer);
+    }
+    return std::optional<std::string>();
   };
   return {std::move(tree), node.Root().Where(), origin};
 }

@@ -50,7 +50,7 @@ void MainUI::GetLittleTips(const std::string& content, bool isBig, bool inUpRigh
   const Ref<Object> toast = PoolManager::Ins()->Get("UI", isBig ? "BigTips" : "LittleTips");
   PoolManager::Ins()->Save(toast, isBig ? kBigToastSeconds : kToastSeconds);
   toast->SetParent(Owner(), Keep::Local);
-  toast->FindInTree<Text>()->Set(content);
+  toast->GetInTree<Text>()->Set(content);
   UiRect& frame = UiRect::Of(*toast);
   frame.LayOut();
 
@@ -80,7 +80,7 @@ void MainUI::GetHeadshotFlyEvent() {
 
 void MainUI::ShowMainKeyUI(int num) {
   MainKey->SetActive(true);
-  MainKey->FindInTree<Text>()->Set(num);
+  MainKey->GetInTree<Text>()->Set(num);
   Run(HideKeyPopup());
 }
 

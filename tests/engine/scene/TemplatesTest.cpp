@@ -75,6 +75,9 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
   assets.Write("Templates/Test/Looks.json", R"({"params": {"look": "Test/Wild"}, "style": ["Test/Wild", "$look"]})");
   assets.Write("Templates/Test/Sized.json",
                R"({"params": {"size": 0.5}, "children": {"In": {"Sign": {"size": "$size"}}}})");
+  assets.Write("Templates/Test/Walkable.json", R"({"params": {"file": "town"}, "NavMesh": {"file": "$file"}})");
+  assets.Write("Templates/Test/Holds.json",
+               R"({"params": {"part": "Test/Half"}, "children": {"P": {"template": "$part", "at": {"Hips": {}}}}})");
   const std::pair<std::string, std::string> cases[] = {
       {R"({"children": {"A": {"template": "Test/Half"}}})", "Templates/Test/Half.json: Sign/size: a whole number"},
       {R"({"children": {"A": {"style": "Test/Wild"}}})", "Styles/Test.json: Wild/Sign/mood: one of"},
@@ -101,6 +104,11 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
       {R"({"style": "Test/Typo", "Sign": {"size": 1}})", "Styles/Test.json: Typo/Sign/szie: there is no such field"},
       {R"({"template": "Test/Patcher"})",
        "Templates/Test/Patcher.json: P/at/Hips: there is no such object in what it takes in: Templates/Test/Half.json"},
+      {R"({"template": "Test/Walkable", "with": {"file": null}})",
+       R"(Templates/Test/Walkable.json: NavMesh: "file" is missing, as Templates/Traced15.json: with/file gives null)"},
+      {R"({"template": "Test/Holds", "with": {"part": []}})",
+       "Templates/Test/Holds.json: P/at/Hips: there is no such object in Templates/Traced16.json, and its template is "
+       "given by Templates/Traced16.json: with/part"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);
@@ -139,6 +147,14 @@ TEST_F(TemplateFiles, AnObjectThatLacksAComponentIsReportedWithAllThatMadeIt) {
             R"(Templates/Test/Refers.json: Sign/next: "Bit" has no Sign, )" + makers);
   const auto holder = Instantiate("Test/Holder");
   EXPECT_EQ(ErrorOf([&] { holder->Child("Holder/Bit")->Get<Sign>(); }), "Holder/Holder/Bit has no Sign, " + makers);
+  EXPECT_EQ(ErrorOf([&] { holder->Child("Holder/Bit")->GetInTree<Sign>(); }),
+            "Holder/Holder/Bit has no Sign, nor has anything below it, " + makers);
+  // A name that is nowhere near was most likely to come from a file that an object below takes in.
+  assets.Write("Templates/Test/Above.json",
+               R"({"Sign": {"next": "Lost"}, "children": {"Kid": {"template": "Test/Part"}}})");
+  EXPECT_EQ(ErrorOf([] { Instantiate("Test/Above"); }),
+            R"(Templates/Test/Above.json: Sign/next: there is no object "Lost" near Above, made by )"
+            "Templates/Test/Above.json, and below it by Templates/Test/Part.json, Styles/Test.json");
   // A path that stops short names what made the last object that it reached.
   assets.Write("Templates/Test/Deeper.json", R"({"template": "Test/Part", "Sign": {"next": "Bit/Gone"}})");
   EXPECT_EQ(ErrorOf([] { Instantiate("Test/Deeper"); }),

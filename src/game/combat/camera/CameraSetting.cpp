@@ -28,7 +28,7 @@ void CameraSetting::Describe(Fields& fields) {
 }
 
 void CameraSetting::OnBecameInstance() {
-  cameraView = Owner().FindInTree<CameraView>();
+  cameraView = Owner().GetInTree<CameraView>();
   Owner().SetParent({});
   MainCamera = cameraView->Get<Camera>();
   nearPlane = MainCamera->nearPlane;

@@ -152,7 +152,7 @@ void PropUI::PointAt(PropSlot& slot) {
   propGuideUI = PoolManager::Ins()->Clone("UI", "PropGuideUI", Owner());
   UiRect::Of(Owner()).LayOut();
   propGuideUI->Child("Point")->SetPosition(slot.Position());
-  propGuideUI->FindInTree<Text>()->Set(MainText(NameOf(slot.guide)));
+  propGuideUI->GetInTree<Text>()->Set(MainText(NameOf(slot.guide)));
 }
 
 void PropUI::ClearGuide() {

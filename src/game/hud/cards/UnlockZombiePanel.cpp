@@ -18,7 +18,7 @@ void UnlockZombiePanel::Describe(Fields& fields) {
 
 void UnlockZombiePanel::Init(const ZombieCharacter& zombieCharacter, const std::string& zombieID, Vec3 transformInfo) {
   zombieCamera = Instantiate("ZombieCamera");
-  ZombieCamera& portrait = *zombieCamera->FindInTree<ZombieCamera>();
+  ZombieCamera& portrait = *zombieCamera->GetInTree<ZombieCamera>();
   portrait.Init(Instantiate("Zombie/" + zombieID), transformInfo);
   ZombieImg->texture = portrait.rt;
   ZombieName->Set(GetText(LanguageModel::Zombie, zombieCharacter.ID + "Name"));

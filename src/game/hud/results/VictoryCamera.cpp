@@ -30,7 +30,7 @@ void VictoryCamera::Describe(Fields& fields) {
 }
 
 void VictoryCamera::OnCreate() {
-  rt = Owner().FindInTree<Camera>()->target = MakeRenderTexture(kPictureSize);
+  rt = Owner().GetInTree<Camera>()->target = MakeRenderTexture(kPictureSize);
   ani = playerTrs->Get<Animator>();
   StartHorizontal = playerTrs->LocalEuler().y;
   for (const Ref<Object>& weapon : allWeapon) weaponDic[weapon->name.substr(kNamePrefix, kIdLength)] = weapon;

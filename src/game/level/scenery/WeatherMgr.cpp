@@ -44,7 +44,7 @@ void WeatherMgr::InitLevel(int weatherIndex) {
 }
 
 void WeatherMgr::SetSunLight(float shadowStrength) {
-  for (const auto& weather : weathers) weather->FindInTree<Sun>()->shadowStrength = shadowStrength;
+  for (const auto& weather : weathers) weather->GetInTree<Sun>()->shadowStrength = shadowStrength;
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ void ArsenalItem::SetState(game::WeaponState weaponState) {
   WeaponState = weaponState;
   equiped->SetActive(weaponState != game::WeaponState::None);
   const char* badge = weaponState == game::WeaponState::First ? "FirstWeapon" : "SecondWeapon";
-  equiped->FindInTree<Text>(Search::All)->Set(MainText(badge));
+  equiped->GetInTree<Text>(Search::All)->Set(MainText(badge));
 }
 
 void ArsenalItem::SetSelected(bool selected) {

@@ -7,7 +7,7 @@ namespace game {
 
 REGISTER_COMPONENT(Rot);
 
-void Rot::InitRawImage(TexturePtr texture) { Owner().FindInTree<Picture>(Search::All)->texture = std::move(texture); }
+void Rot::InitRawImage(TexturePtr texture) { Owner().GetInTree<Picture>(Search::All)->texture = std::move(texture); }
 
 void Rot::OnCreate() {
   PointerArea& area = PointerArea::Of(Owner());
