@@ -23,12 +23,18 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float within) {
   return crowd ? crowd->Surface().NearestPoint(point, within) : std::nullopt;
 }
 
-void NavMesh::Describe(Fields& fields) { fields.Required("file", file); }
+namespace {
 
-void NavMesh::OnEnable() {
-  const std::string path = "Navigation/" + file + ".nav";
-  Navigation::Get().Load(ReadAsset(path), path);
+std::string MeshFileOf(const std::string& name) { return "Navigation/" + name + ".nav"; }
+
+}  // namespace
+
+void NavMesh::Describe(Fields& fields) {
+  fields.Required("file", file);
+  fields.Check(FindAsset(MeshFileOf(file)).has_value(), fmt::format("file: there is no {}", MeshFileOf(file)));
 }
+
+void NavMesh::OnEnable() { Navigation::Get().Load(ReadAsset(MeshFileOf(file)), MeshFileOf(file)); }
 
 void NavMesh::OnDisable() { Navigation::Get().Unload(); }
 

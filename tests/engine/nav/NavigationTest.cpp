@@ -87,6 +87,11 @@ class Agents : public PhysicsTest {
   Ref<Object> town;
 };
 
+TEST_F(Agents, AMeshThatIsNotThereIsTheErrorOfTheFieldThatNamesIt) {
+  const std::string error = ErrorOf([] { Make(R"({"NavMesh": {"file": "0"}})"); });
+  EXPECT_TRUE(error.ends_with("NavMesh: file: there is no Navigation/0.nav")) << error;
+}
+
 TEST_F(Agents, WalkRoundAWallAndStopShortOfTheGoal) {
   const Ref<NavAgent> agent = AgentAt({0, 0, -5});
   agent->stoppingDistance = 0.5F;
