@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/scene/World.h"
 #include "game/foundation/tables/TableFiles.h"
@@ -12,13 +14,18 @@ using DamagedData = GameTest;
 
 // Any of the sheets that share a group may be the one that lost a text, so each is named.
 TEST_F(DamagedData, AMissingTextNamesEverySheetThatHoldsItsGroup) {
-  assets.Write("DataAssets/Language/Figures.json", R"({"zombieLanguages": [], "roleLanguages": []})");
+  Json figures = [] {
+    const AssetFolders shipped;
+    return Json::parse(ReadAsset("DataAssets/Language/Figures.json"));
+  }();
+  figures["zombieLanguages"] = Json::array();
+  assets.Write("DataAssets/Language/Figures.json", figures.dump());
   PrepareSave([] {
-    EXPECT_EQ(GetText(LanguageModel::Role, "10001Name"), "10001Name");
+    EXPECT_EQ(GetText(LanguageModel::Zombie, "20001Name"), "20001Name");
     EXPECT_EQ(MainText("Nowhere"), "Nowhere");
   });
   EXPECT_EQ(TakeErrors(), (std::vector<std::string>{
-                              R"(DataAssets/Language/Figures.json: roleLanguages: there is no text "10001Name")",
+                              R"(DataAssets/Language/Figures.json: zombieLanguages: there is no text "20001Name")",
                               "DataAssets/Language/{Arsenal.json, Common.json, Hud.json, Lobby.json, Results.json, "
                               "Start.json, Store.json, Weapons.json, Zombies.json}: languageCfgs: "
                               R"(there is no text "Nowhere")"}));
@@ -64,6 +71,32 @@ TEST_F(DamagedData, APoolOrTableRowThatTheFileNamesWronglyIsItsError) {
                 ReadTables({{"Arsenal", arsenal}});
               }),
               R"(Arsenal.json: arsenalInfos/0: resName: there is no sprite "nobody")");
+  });
+}
+
+// The game would find such a row only as it shows it, and then name the other table, or none.
+TEST_F(DamagedData, ARowThatDoesNotFitTheOtherTablesIsFoundAtLoad) {
+  const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+      {"Arsenal", R"("id": "1001")", R"("id": "0")",
+       R"(Arsenal.json: arsenalInfos/0/id: there is no text "0Name" for it in DataAssets/Language/Weapons.json: )"
+       "weaponLanguages"},
+      {"Arsenal", R"(["100101")", R"(["odd")",
+       R"(Arsenal.json: arsenalInfos/0/skinIds/0: there is no row "odd" in DataAssets/Skin.json: SkinInfos)"},
+      {"Store", R"(["1005"])", R"(["odd"])",
+       R"(Store.json: storeInfoPacks/0/weaponID/0: there is no row "odd" in DataAssets/Arsenal.json: arsenalInfos)"},
+      {"Store", R"("id": "10001", "name": "No interstitials")", R"("id": "-1", "name": "No interstitials")",
+       R"(Store.json: storeInfoRemoveAds: there is no row "10001", which the game needs)"},
+      {"Skin", R"("mp5_standard")", R"("")", "Skin.json: SkinInfos/1: ResName: there is no picture WeaponsSkin/.png"},
+      {"Role", R"("id": "10001", "rolePosition")", R"("id": "0", "rolePosition")",
+       R"(Role.json: startUIShowRoleInfos: there is no pose for the lobby of "10001")"},
+  };
+  PrepareSave([&] {
+    for (const auto& [table, from, to, expected] : cases) {
+      std::string damaged = ReadAsset(fmt::format("DataAssets/{}.json", table));
+      ASSERT_NE(damaged.find(from), std::string::npos) << from;
+      damaged.replace(damaged.find(from), from.size(), to);
+      EXPECT_EQ(ErrorOf([&] { ReadTables({{table, damaged}}); }), expected);
+    }
   });
 }
 

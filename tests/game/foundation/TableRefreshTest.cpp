@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
@@ -39,7 +40,14 @@ struct TableRefresh : GameTest {
       files[table + ".json"] = ReadAsset("DataAssets/" + table + ".json");
     }
     files.erase("PlayingMethod.json");
-    files["Language.json"] = files["Language/Start.json"];
+    Json texts = Json::object();  // a server gives the sheets of texts as one table
+    for (const std::string& sheet : ListAssets("DataAssets/Language", ".json")) {
+      const Json sheetTexts = Json::parse(files["Language/" + sheet + ".json"]);
+      for (const auto& [group, rows] : sheetTexts.items()) {
+        for (const Json& row : rows) texts[group].push_back(row);
+      }
+    }
+    files["Language.json"] = texts.dump();
     files["Role.json"] = Replace(files["Role.json"], "\"hp\": 100", fmt::format("\"hp\": {}", health));
     files["JsonVersion.txt"] = fmt::format("{}\n", version);
     damage();

@@ -58,7 +58,9 @@ class ArsenalAssets {
   const ArsenalInfo* GetArsenalInfo(const std::string& id) const { return FindRow(arsenalInfoDic, id); }
   const ArsenalInfo* GetArsenalInfo(GunName gun) const { return GetArsenalInfo(IdOf(gun)); }
   // Throws for an unknown identifier, as do all that give a row by reference.
-  const ArsenalInfo& Row(const std::string& id) const { return Lookup(arsenalInfoDic, id, "Arsenal.json row"); }
+  const ArsenalInfo& Row(const std::string& id) const {
+    return Lookup(arsenalInfoDic, id, "DataAssets/Arsenal.json row");
+  }
   const ArsenalInfo& GetPropInfo(PropType prop) const { return Row(IdOf(prop)); }
   std::string GetResName(const std::string& id) const;
 

@@ -35,7 +35,7 @@ void PropAssets::Init(std::function<int()> progress) {
 const PropInfo& PropAssets::GetPropInfo(const std::string& id, int level) const {
   if (const PropInfo* row = FindRow(propInfoDic, id, level)) return *row;
   Log::Error("道具升级配置里没有ID:{}\n暂时返回3001配置！！！", id);
-  return Lookup(Lookup(propInfoDic, IdOf(PropType::Grenade), "PropInfo.json row"), 1, "grenade level");
+  return Lookup(Lookup(propInfoDic, IdOf(PropType::Grenade), "DataAssets/PropInfo.json row"), 1, "grenade level");
 }
 
 int PropAssets::GetCurLevel(const std::string& id) const { return PlayerPrefsData::GetInt(LevelKey(id)); }

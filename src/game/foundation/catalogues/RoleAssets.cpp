@@ -33,6 +33,10 @@ void RoleAssets::Describe(Fields& fields) {
   ReadRows(fields, "roleInfos", roleInfos, roleInfoDict, &RoleInfo::id);
   ReadRows(fields, "startUIShowRoleInfos", startUIShowRoleInfos, startUIShowRoleInfoDict, &StartUIShowRoleInfo::id);
   fields.Check(!roleInfos.empty(), "roleInfos needs a starting character");
+  for (const RoleInfo& role : roleInfos) {
+    fields.Check(startUIShowRoleInfoDict.contains(role.id),
+                 fmt::format("startUIShowRoleInfos: there is no pose for the lobby of \"{}\"", role.id));
+  }
 }
 
 void RoleAssets::Init() {
@@ -42,7 +46,7 @@ void RoleAssets::Init() {
 }
 
 const RoleInfo& RoleAssets::GetCurUseRole() const {
-  return Lookup(roleInfoDict, PlayerPrefsData::GetString(kUseKey), "Role.json row");
+  return Lookup(roleInfoDict, PlayerPrefsData::GetString(kUseKey), "DataAssets/Role.json row");
 }
 
 void RoleAssets::SaveCurUseRole(const std::string& id) { PlayerPrefsData::SetString(kUseKey, id); }

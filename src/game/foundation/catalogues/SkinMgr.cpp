@@ -1,6 +1,7 @@
 #include "game/foundation/catalogues/SkinMgr.h"
 
 #include "engine/assets/AssetCache.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "game/foundation/state/PlayerPrefsData.h"
 #include "game/foundation/texts/Texts.h"
@@ -11,6 +12,9 @@ void SkinInfo::Describe(Fields& fields) {
   fields.Required("ID", ID)("SkinName", SkinName)("ResName", ResName)("Price", Price);
   fields("Damage", Damage)("Clip", Clip)("ReloadRate", ReloadRate)("StabilizeValue", StabilizeValue);
   fields("ZoomSpeed", ZoomSpeed)("RateFire", RateFire)("Headshoot", Headshoot);
+  // Only the plain look, of no id, has no picture of its own.
+  fields.Check(ID.empty() || FindAsset(fmt::format("WeaponsSkin/{}.png", ResName)),
+               fmt::format("ResName: there is no picture WeaponsSkin/{}.png", ResName));
 }
 
 std::vector<SkinBonus> SkinInfo::Bonuses() const {

@@ -52,7 +52,9 @@ class SkinMgr {
  public:
   void Init(const std::vector<SkinInfo>& skins);
 
-  const SkinInfo& GetSkinInfo(const std::string& skinId) const { return Lookup(skinInfoDic, skinId, "Skin.json row"); }
+  const SkinInfo& GetSkinInfo(const std::string& skinId) const {
+    return Lookup(skinInfoDic, skinId, "DataAssets/Skin.json row");
+  }
   const SkinInfo& GetUseSkinInfo(const std::string& gunId) const { return GetSkinInfo(GetUseSkinID(gunId)); }
   const std::string& GetSkinName(const std::string& skinId) const { return GetSkinInfo(skinId).SkinName; }
   const std::string& GetResName(const std::string& skinId) const { return GetSkinInfo(skinId).ResName; }

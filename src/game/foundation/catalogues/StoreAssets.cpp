@@ -72,6 +72,13 @@ void StoreAssets::Describe(Fields& fields) {
   ReadRows<StoreInfoFree>(fields, "storeInfoAds", storeInfoAds, storeInfoAdsDict, &StoreRow::id);
   ReadRows<StoreInfoPacks>(fields, "storeInfoPacks", storeInfoPacks, storeInfoPacksDict, &StoreRow::id);
   ReadRows<StoreInfoRemoveAds>(fields, "storeInfoRemoveAds", storeInfoRemoveAds, storeInfoRemoveAdsDict, &StoreRow::id);
+  // The game asks for the free claims, of diamonds and of keys, and for the two advert removals by these ids.
+  for (const std::string id : {"10001", "10002"}) {
+    fields.Check(storeInfoAdsDict.contains(id),
+                 fmt::format("storeInfoAds: there is no row \"{}\", which the game needs", id));
+    fields.Check(storeInfoRemoveAdsDict.contains(id),
+                 fmt::format("storeInfoRemoveAds: there is no row \"{}\", which the game needs", id));
+  }
 }
 
 std::vector<StoreInfo> StoreAssets::GetStoreInfo(int packsType) const {

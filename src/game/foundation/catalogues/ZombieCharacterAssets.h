@@ -46,7 +46,7 @@ class ZombieCharacterAssets {
   const ZombieCharacter* GetZombieCharacter(const std::string& id) const { return FindRow(zombieCharacterDic, id); }
   // Throws for an unknown identifier.
   const ZombieCharacter& Row(const std::string& id) const {
-    return Lookup(zombieCharacterDic, id, "ZombieCharacters.json row");
+    return Lookup(zombieCharacterDic, id, "DataAssets/ZombieCharacters.json row");
   }
   std::vector<std::string> GetNormalZombieID() const;
 

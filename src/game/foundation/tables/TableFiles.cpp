@@ -1,6 +1,7 @@
 #include "game/foundation/tables/TableFiles.h"
 
 #include "engine/core/Files.h"
+#include "game/foundation/tables/TableChecks.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,9 @@ std::vector<Document> SheetsOf(const std::string& table, const TableTexts& repla
 
 TableSet ReadTables(const TableTexts& replacements) {
   TableSet tables;
+  TableSheets sheets;
   const auto read = [&](const std::string& name, auto& table, const std::function<void()>& derive = {}) {
-    for (const Document& sheet : SheetsOf(name, replacements)) {
+    for (const Document& sheet : sheets[name] = SheetsOf(name, replacements)) {
       Read(sheet.Root(), table);
       try {
         if (derive) derive();
@@ -42,6 +44,7 @@ TableSet ReadTables(const TableTexts& replacements) {
   read("PropInfo", tables.propAssets);
   read("Role", tables.roleAssets);
   read("Store", tables.storeAssets);
+  CheckAcrossTables(tables, sheets);
   return tables;
 }
 

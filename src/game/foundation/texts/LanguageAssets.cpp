@@ -60,6 +60,11 @@ std::string LanguageAssets::GetValue(LanguageModel group, std::string_view key, 
   return std::string(key);
 }
 
+bool LanguageAssets::Has(LanguageModel group, std::string_view key) const {
+  const auto* texts = FindRow(allLanguageDic, group);
+  return texts && FindRow(*texts, key);
+}
+
 // A group that several sheets share is named with each of them, as any may be the one that lost the text.
 std::string LanguageAssets::PlaceOf(LanguageModel group) const {
   const std::string_view name = kGroups.at(std::size_t(group));

@@ -33,13 +33,14 @@ class LanguageAssets {
   std::string GetValue(LanguageModel group, std::string_view key, LanguageType language,
                        const Asker& askedBy = nullptr) const;
 
+  bool Has(LanguageModel group, std::string_view key) const;
+  // The sheets that hold a group, as errors name them.
+  std::string PlaceOf(LanguageModel group) const;
+
   LanguageType languageType = LanguageType::English;
   std::map<LanguageModel, RowsById<LanguageCfg>> allLanguageDic;
   std::map<LanguageModel, std::vector<std::string>> sheetsOf;  // the files that hold a list of each group
   std::vector<std::string> sheets;                             // all that were read
-
- private:
-  std::string PlaceOf(LanguageModel group) const;
 };
 
 }  // namespace game
