@@ -117,10 +117,25 @@ ChildEnd TourWith(const Harm& harm, const SessionOptions& options) {
   });
 }
 
+// By its path, as two folders may hold files of one name; a list of a folder's files, as "Styles/{Hud.json,
+// Lobby.json}", names each of them.
+bool NamesFile(const std::string& answer, const std::string& file) {
+  if (answer.find(file) != std::string::npos) return true;
+  const std::string folder = file.substr(0, file.rfind('/') + 1) + "{";
+  const std::string name = Path(file).filename().string();
+  for (std::size_t at = answer.find(folder); at != std::string::npos; at = answer.find(folder, at + 1)) {
+    const std::size_t from = at + folder.size();
+    for (const std::string& listed : Split(answer.substr(from, answer.find('}', from) - from), ',')) {
+      if (Trim(listed) == name) return true;
+    }
+  }
+  return false;
+}
+
 std::string Verdict(const Harm& harm, const ChildEnd& end) {
   if (!end.finished) return "crashed_or_hung";
   if (end.answer.empty()) return "ran_normally";
-  return end.answer.find(Path(harm.file).filename()) != std::string::npos ? "named_the_file" : "other_error";
+  return NamesFile(end.answer, harm.file) ? "named_the_file" : "other_error";
 }
 
 }  // namespace
