@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
+#include "engine/scene/Builder.h"
 
 namespace engine {
 namespace {
@@ -14,17 +15,15 @@ constexpr float kShortestClip = 1 / 30.0F;
 // Far beyond what any clip needs: a key past them got there by mistake, and would otherwise only show as a control
 // that never arrives, or that is scaled or moved off the screen.
 constexpr float kLongestClip = 3600;
-constexpr float kFarthestValue = 1e6F;
 constexpr float kLargestScale = 100;
 
 void CheckKeys(const Value& list, const std::vector<Curve::Keyframe>& keys, std::string_view property) {
-  const float most = property.starts_with("scale") ? kLargestScale : kFarthestValue;
+  const float most = property.starts_with("scale") ? kLargestScale : kFarthest;
   for (std::size_t index = 0; const Value& item : list.Items()) {
     const Curve::Keyframe& key = keys[index++];
     if (key.time < 0 || key.time > kLongestClip)
       item.Items()[0].Reject(fmt::format("a key's time is expected from 0 to {} seconds", kLongestClip));
-    if (!glm::all(glm::lessThanEqual(glm::abs(key.value), Vec4(most))))  // NaN too
-      item.Items()[1].Reject(fmt::format("a value from -{0} to {0} is expected here", int(most)));
+    RejectBeyond(item.Items()[1], key.value, most);
   }
 }
 

@@ -41,10 +41,12 @@ std::string LastPiece(const std::string& path) { return path.substr(path.rfind('
 bool ReadProperty(Object& object, std::string_view key, const Value& value) {
   if (key == "position") {
     object.SetLocalPosition(ReadAs<Vec3>(value));
+    RejectBeyond(value, object.LocalPosition());
   } else if (key == "rotation") {
     object.SetLocalRotation(ReadAs<Quat>(value));
   } else if (key == "scale") {
     object.SetLocalScale(ReadAs<Vec3>(value));
+    RejectBeyond(value, object.LocalScale());
   } else if (key == "active") {
     object.SetActive(value.Bool());
   } else if (key == "name") {

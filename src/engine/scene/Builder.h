@@ -23,4 +23,15 @@ class Builder {
   std::vector<std::pair<Component*, Value>> components;
 };
 
+// Far beyond any town or screen, in metres or canvas units: a place, size or scale past it that a file gives got there
+// by mistake, and would otherwise only show as something lost from sight.
+inline constexpr float kFarthest = 1e6F;
+
+// Throws at `value` if any number read from it lies beyond `most` either way, as NaN does.
+template <glm::length_t N>
+void RejectBeyond(const Value& value, const glm::vec<N, float>& read, float most = kFarthest) {
+  if (!glm::all(glm::lessThanEqual(glm::abs(read), glm::vec<N, float>(most))))
+    value.Reject(fmt::format("a value from -{0} to {0} is expected here", int(most)));
+}
+
 }  // namespace engine

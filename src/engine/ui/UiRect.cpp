@@ -1,11 +1,25 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/scene/Builder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(UiRect);
+
+namespace {
+
+// So that a place or size that a file gives far off the screen is the error of that field. Only located, while an
+// animation looks for it.
+void ReadWithinReach(Fields& fields, std::string_view name, Vec2& field) {
+  const auto value = fields.IsReading() ? fields.Take(name) : std::nullopt;
+  if (!value) return void(fields(name, field));
+  Read(*value, field);
+  RejectBeyond(*value, field);
+}
+
+}  // namespace
 
 UiRect& UiRect::Of(Object& object) {
   if (const auto rect = object.Find<UiRect>()) return *rect;
@@ -25,7 +39,10 @@ void UiRect::Describe(Fields& fields) {
       anchors = {{shares.x, shares.y}, {shares.z, shares.w}};
     }
   }
-  fields("pivot", pivot)("position", position)("size", size)("margin", margin)("grow", grow)("loose", loose);
+  fields("pivot", pivot);
+  ReadWithinReach(fields, "position", position);
+  ReadWithinReach(fields, "size", size);
+  fields("margin", margin)("grow", grow)("loose", loose);
   if (!placed) followsContent = glm::equal(size, Vec2(0));
 }
 

@@ -109,6 +109,8 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
       {R"({"template": "Test/Holds", "with": {"part": []}})",
        "Templates/Test/Holds.json: P/at/Hips: there is no such object in Templates/Traced16.json, and its template is "
        "given by Templates/Traced16.json: with/part"},
+      {R"({"scale": [1, 1e30, 1]})", "Templates/Traced17.json: scale: a value from -1000000 to 1000000 is expected"},
+      {R"({"UiRect": {"size": [10, -2147483647]}})", "Templates/Traced18.json: UiRect/size: a value from -1000000 to"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);
