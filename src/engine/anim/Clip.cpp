@@ -129,10 +129,14 @@ void Track::Describe(Fields& fields) {
 
 void ClipEvent::Describe(Fields& fields) {
   fields.Required("time", time).Required("name", name).Check(time >= 0, "the event lies before its clip");
+  fields.Check(time <= kLongestClip,
+               fmt::format("the event lies past {} seconds, later than any clip needs", kLongestClip));
 }
 
 void Clip::Describe(Fields& fields) {
   fields("length", length)("loop", loop)("tracks", tracks)("events", events);
+  fields.Check(length >= 0 && length <= kLongestClip,
+               fmt::format("length: a clip is expected to last from 0 to {} seconds", kLongestClip));
   Finish(*this);
   fields.Check(events.empty() || events.back().time <= length, "an event lies after the end of the clip");
 }

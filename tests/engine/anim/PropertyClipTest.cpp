@@ -103,6 +103,15 @@ TEST_F(PropertyClipTest, AKeyFarBeyondWhatItsPropertyCanMeanIsTheErrorOfItsFile)
     const std::string error = ErrorOf([&] { PlayTracks(R"({"property": )" + track + "}"); });
     EXPECT_NE(error.find("clips/x/tracks/0/" + expected), std::string::npos) << error;
   }
+  for (const auto& [clip, expected] : {
+           std::pair(R"({"length": 1e30})", "clips/x: length: a clip is expected to last from 0 to 3600 seconds"),
+           std::pair(R"({"events": [{"time": 2147483647, "name": "end"}]})",
+                     "clips/x/events/0: the event lies past 3600 seconds, later than any clip needs"),
+       }) {
+    const std::string error =
+        ErrorOf([&] { Make(fmt::format(R"({{"ClipPlayer": {{"clips": {{"x": {}}}}}}})", clip)); });
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
   PlayTracks(R"({"property": "UiRect.position.x", "keys": [[0, -1100], [3600, 1100]]}, {"property": "scale",
                  "keys": [[0, 0], [0.2, 100]]})");
 }
