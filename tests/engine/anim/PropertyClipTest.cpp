@@ -100,7 +100,8 @@ TEST_F(PropertyClipTest, AKeyFarBeyondWhatItsPropertyCanMeanIsTheErrorOfItsFile)
        "keys/0/1: a value from -1000000 to 1000000 is expected here"},
   };
   for (const auto& [track, expected] : cases) {
-    const std::string error = ErrorOf([&] { PlayTracks(R"({"property": )" + track + "}"); });
+    const std::string json = R"({"property": )" + track + "}";
+    const std::string error = ErrorOf([&] { PlayTracks(json); });
     EXPECT_NE(error.find("clips/x/tracks/0/" + expected), std::string::npos) << error;
   }
   for (const auto& [clip, expected] : {
@@ -108,8 +109,8 @@ TEST_F(PropertyClipTest, AKeyFarBeyondWhatItsPropertyCanMeanIsTheErrorOfItsFile)
            std::pair(R"({"events": [{"time": 2147483647, "name": "end"}]})",
                      "clips/x/events/0: the event lies past 3600 seconds, later than any clip needs"),
        }) {
-    const std::string error =
-        ErrorOf([&] { Make(fmt::format(R"({{"ClipPlayer": {{"clips": {{"x": {}}}}}}})", clip)); });
+    const std::string json = fmt::format(R"({{"ClipPlayer": {{"clips": {{"x": {}}}}}}})", clip);
+    const std::string error = ErrorOf([&] { Make(json); });
     EXPECT_NE(error.find(expected), std::string::npos) << error;
   }
   PlayTracks(R"({"property": "UiRect.position.x", "keys": [[0, -1100], [3600, 1100]]}, {"property": "scale",

@@ -95,7 +95,8 @@ TEST_F(DamagedData, ARowThatDoesNotFitTheOtherTablesIsFoundAtLoad) {
       std::string damaged = ReadAsset(fmt::format("DataAssets/{}.json", table));
       ASSERT_NE(damaged.find(from), std::string::npos) << from;
       damaged.replace(damaged.find(from), from.size(), to);
-      EXPECT_EQ(ErrorOf([&] { ReadTables({{table, damaged}}); }), expected);
+      const TableTexts replacement{{table, damaged}};
+      EXPECT_EQ(ErrorOf([&] { ReadTables(replacement); }), expected);
     }
   });
 }
