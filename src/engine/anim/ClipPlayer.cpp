@@ -13,18 +13,22 @@ void ClipPlayer::Describe(Fields& fields) {
   const auto files = fields.Take("files");
   if (files) clips.merge(ReadClipFiles(*files));
   // The clips may come from a file, or from a style that the object takes in, as likely at fault as this node.
-  if (fields.IsReading() && !autoPlay.empty() && !clips.contains(autoPlay)) {
-    std::string sought = fmt::format("clip \"{}\"", autoPlay);
-    for (std::string_view joint = " in "; const Value& file : files ? files->Items() : std::vector<Value>()) {
-      const std::string path = "Clips/" + file.Text();
-      sought += fmt::format("{}{}{}", std::exchange(joint, ", "), path, FindAsset(path + ".json") ? ".json" : ".glb");
-    }
-    fields.Check(false, Owner().Lacking(sought));
-  }
+  if (!fields.IsReading()) return;
+  files ? Read(*files, fileNames) : fileNames.clear();
+  if (!autoPlay.empty() && !clips.contains(autoPlay)) fields.Check(false, Lacking(autoPlay));
   if (clips.empty()) return;
   auto made = std::make_shared<AnimationController>(AnimationController{std::move(clips)});
   made->AddStateForEachClip(made->layers.emplace_back());
   Load(std::move(made));
+}
+
+std::string ClipPlayer::Lacking(std::string_view clip) const {
+  std::string sought = fmt::format("clip \"{}\"", clip);
+  for (std::string_view joint = " in "; const std::string& name : fileNames) {
+    const std::string path = "Clips/" + name;
+    sought += fmt::format("{}{}{}", std::exchange(joint, ", "), path, FindAsset(path + ".json") ? ".json" : ".glb");
+  }
+  return Owner().Lacking(sought);
 }
 
 void ClipPlayer::OnEnable() {
@@ -34,7 +38,7 @@ void ClipPlayer::OnEnable() {
 
 void ClipPlayer::Play(std::string_view clip) {
   const AnimationState* state = controller ? controller->layers[0].Find(clip) : nullptr;
-  if (!state) Fail("{}", Owner().Lacking(fmt::format("clip \"{}\"", clip)));
+  if (!state) Fail("{}", Lacking(clip));
   layers[0].Ask({.state = state, .time = 0});
 }
 

@@ -19,8 +19,11 @@ class ClipPlayer final : public AnimationPlayer {
 
  private:
   void OnEnable() override;
+  // That the object has no such clip, with the files that it was to come from.
+  std::string Lacking(std::string_view clip) const;
 
   std::string autoPlay;
+  std::vector<std::string> fileNames;  // of Clips/, as "Hud"
 };
 
 }  // namespace engine

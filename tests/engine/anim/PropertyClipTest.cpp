@@ -135,6 +135,9 @@ TEST_F(PropertyClipTest, APathOfASharedClipThatLeadsNowhereNamesTheClipsFile) {
   Step();
   EXPECT_EQ(TakeFaults(), std::vector<std::string>{
                               R"(Clips/Test.json: pop/tracks/0: Root has no child "Gone" (in ClipPlayer of Root))"});
+  // And one that the file lost names it too, though the object's node does not.
+  const std::string error = ErrorOf([&] { object->Get<ClipPlayer>()->Play("lost"); });
+  EXPECT_NE(error.find(R"(has no clip "lost" in Clips/Test.json)"), std::string::npos) << error;
 }
 
 TEST_F(PropertyClipTest, AStateThatIsLeftGivesItsPropertiesBack) {
