@@ -31,7 +31,9 @@ AnimationParameter ReadParameter(std::string_view name, const Value& value) {
 
 class LayerReader {
  public:
-  LayerReader(AnimationController& controller, AnimationLayer& layer) : controller(controller), layer(layer) {}
+  // `shared` for a controller's own file, which many objects play.
+  LayerReader(AnimationController& controller, AnimationLayer& layer, bool shared)
+      : controller(controller), layer(layer), shared(shared) {}
 
   void Describe(Fields& fields) {
     bool stateForEachClip = false;
@@ -60,7 +62,13 @@ class LayerReader {
   }
 
   ClipPtr ReadClip(const Value& value) const {
-    if (!value.IsText()) return ReadAs<ClipPtr>(value);
+    if (!value.IsText() && !shared) return ReadAs<ClipPtr>(value);
+    if (!value.IsText()) {
+      // Its tracks are bound only as it is first played, whose errors then name the file.
+      Clip clip = ReadAs<Clip>(value);
+      clip.file = value.Where();
+      return std::make_shared<const Clip>(std::move(clip));
+    }
     const auto found = controller.clips.find(value.Text());
     if (found == controller.clips.end()) value.Reject(fmt::format("there is no clip \"{}\"", value.Text()));
     return found->second;
@@ -123,9 +131,10 @@ class LayerReader {
 
   AnimationController& controller;
   AnimationLayer& layer;
+  bool shared;
 };
 
-ControllerPtr ReadController(const Value& value) {
+ControllerPtr ReadController(const Value& value, bool shared) {
   auto controller = std::make_shared<AnimationController>();
   ReadFields(value, [&](Fields& fields) {
     if (const auto files = fields.Take("clips")) controller->clips = ReadClipFiles(*files);
@@ -134,7 +143,7 @@ ControllerPtr ReadController(const Value& value) {
         controller->parameters.push_back(ReadParameter(name, item));
     }
     for (const Value& layer : fields.Take("layers").value_or(value.At("layers")).Items()) {
-      LayerReader reader(*controller, controller->layers.emplace_back());
+      LayerReader reader(*controller, controller->layers.emplace_back(), shared);
       Read(layer, reader);
     }
   });
@@ -146,7 +155,7 @@ ControllerPtr ReadController(const Value& value) {
 ControllerPtr LoadController(const std::string& name) {
   static PerRun<std::map<std::string, ControllerPtr>> known;
   ControllerPtr& controller = (*known)[name];
-  if (!controller) controller = ReadController(Document::FromAsset("Controllers/" + name + ".json").Root());
+  if (!controller) controller = ReadController(Document::FromAsset("Controllers/" + name + ".json").Root(), true);
   return controller;
 }
 
@@ -165,7 +174,7 @@ void LoadControllersOf(const Value& tree) {
 void Read(const Value& value, ControllerPtr& out) {
   if (value.IsText() && !FindAsset("Controllers/" + value.Text() + ".json"))
     value.Reject(fmt::format("there is no controller \"{}\"", value.Text()));
-  out = value.IsText() ? LoadController(value.Text()) : ReadController(value);
+  out = value.IsText() ? LoadController(value.Text()) : ReadController(value, false);
 }
 
 }  // namespace engine

@@ -138,6 +138,13 @@ TEST_F(PropertyClipTest, APathOfASharedClipThatLeadsNowhereNamesTheClipsFile) {
   // And one that the file lost names it too, though the object's node does not.
   const std::string error = ErrorOf([&] { object->Get<ClipPlayer>()->Play("lost"); });
   EXPECT_NE(error.find(R"(has no clip "lost" in Clips/Test.json)"), std::string::npos) << error;
+  // So does a clip of a controller's file.
+  assets.Write("Controllers/Test.json", R"({"layers": [{"default": "s", "states": {"s": {"clip": {"tracks": [
+                                           {"path": "A", "property": "Lost.alpha", "keys": [[0, 1]]}]}}}}]})");
+  Animate(R"("Test")");
+  Step();
+  EXPECT_EQ(TakeFaults(), std::vector<std::string>{"Controllers/Test.json: layers/0/states/s/clip/tracks/0: Root/A has "
+                                                   R"(no "Lost.alpha" to animate (in Animator of Root))"});
 }
 
 TEST_F(PropertyClipTest, AStateThatIsLeftGivesItsPropertiesBack) {
