@@ -27,11 +27,16 @@ class Builder {
 // by mistake, and would otherwise only show as something lost from sight.
 inline constexpr float kFarthest = 1e6F;
 
-// Throws at `value` if any number read from it lies beyond `most` either way, as NaN does.
+// Throws at `value`, or at the number of its list, if any number read from it lies beyond `most` either way, as NaN
+// does: a number of the list may have been given by another file than the list.
 template <glm::length_t N>
 void RejectBeyond(const Value& value, const glm::vec<N, float>& read, float most = kFarthest) {
-  if (!glm::all(glm::lessThanEqual(glm::abs(read), glm::vec<N, float>(most))))
-    value.Reject(fmt::format("a value from -{0} to {0} is expected here", int(most)));
+  for (glm::length_t index = 0; index < N; ++index) {
+    if (std::abs(read[index]) <= most) continue;
+    const std::vector<Value> items = value.IsList() ? value.Items() : std::vector<Value>();
+    (std::size_t(index) < items.size() ? items[std::size_t(index)] : value)
+        .Reject(fmt::format("a value from -{0} to {0} is expected here", int(most)));
+  }
 }
 
 }  // namespace engine

@@ -97,7 +97,7 @@ TEST_F(PropertyClipTest, AKeyFarBeyondWhatItsPropertyCanMeanIsTheErrorOfItsFile)
       {R"("scale", "keys": [[-1, 1], [1, 1]])", "keys/0/0: a key's time is expected from 0 to 3600 seconds"},
       {R"("scale", "keys": [[0, 1], [1, 1000]])", "keys/1/1: a value from -100 to 100 is expected here"},
       {R"("UiRect.position", "keys": [[0, [0, -2147483647]]])",
-       "keys/0/1: a value from -1000000 to 1000000 is expected here"},
+       "keys/0/1/1: a value from -1000000 to 1000000 is expected here"},
   };
   for (const auto& [track, expected] : cases) {
     const std::string json = R"({"property": )" + track + "}";

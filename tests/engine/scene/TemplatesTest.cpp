@@ -75,6 +75,7 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
   assets.Write("Templates/Test/Looks.json", R"({"params": {"look": "Test/Wild"}, "style": ["Test/Wild", "$look"]})");
   assets.Write("Templates/Test/Sized.json",
                R"({"params": {"size": 0.5}, "children": {"In": {"Sign": {"size": "$size"}}}})");
+  assets.Write("Templates/Test/Wide.json", R"({"params": {"width": 10}, "UiRect": {"size": ["$width", 20]}})");
   assets.Write("Templates/Test/Walkable.json", R"({"params": {"file": "town"}, "NavMesh": {"file": "$file"}})");
   assets.Write("Templates/Test/Holds.json",
                R"({"params": {"part": "Test/Half"}, "children": {"P": {"template": "$part", "at": {"Hips": {}}}}})");
@@ -109,8 +110,9 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
       {R"({"template": "Test/Holds", "with": {"part": []}})",
        "Templates/Test/Holds.json: P/at/Hips: there is no such object in Templates/Traced16.json, and its template is "
        "given by Templates/Traced16.json: with/part"},
-      {R"({"scale": [1, 1e30, 1]})", "Templates/Traced17.json: scale: a value from -1000000 to 1000000 is expected"},
-      {R"({"UiRect": {"size": [10, -2147483647]}})", "Templates/Traced18.json: UiRect/size: a value from -1000000 to"},
+      {R"({"scale": [1, 1e30, 1]})", "Templates/Traced17.json: scale/1: a value from -1000000 to 1000000 is expected"},
+      {R"({"UiRect": {"size": [10, -2147483647]}})", "Templates/Traced18.json: UiRect/size/1: a value from -1000000"},
+      {R"({"template": "Test/Wide", "with": {"width": 1e30}})", "Templates/Traced19.json: with/width: a value from"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);

@@ -82,6 +82,9 @@ TEST_F(DamagedData, ARowThatDoesNotFitTheOtherTablesIsFoundAtLoad) {
        "weaponLanguages"},
       {"Arsenal", R"(["100101")", R"(["odd")",
        R"(Arsenal.json: arsenalInfos/0/skinIds/0: there is no row "odd" in DataAssets/Skin.json: SkinInfos)"},
+      {"Store", R"("id": "30001")", R"("id": "-1")",
+       R"(Store.json: storeInfos/5/id: there is no text "DiamondName-1" for it in DataAssets/Language/Store.json: )"
+       "storeLanguages"},
       {"Store", R"(["1005"])", R"(["odd"])",
        R"(Store.json: storeInfoPacks/0/weaponID/0: there is no row "odd" in DataAssets/Arsenal.json: arsenalInfos)"},
       {"Store", R"("id": "10001", "name": "No interstitials")", R"("id": "-1", "name": "No interstitials")",

@@ -19,6 +19,7 @@ inline constexpr int kDiamondOffers = 3;
 // Gold or diamonds for vouchers.
 struct StoreInfo : StoreRow {
   void Describe(Fields& fields);
+  AssetModelType Currency() const { return packsType == kGoldOffers ? AssetModelType::Gold : AssetModelType::Diamond; }
 
   std::string googleID;
   int packsType = 0;  // kGoldOffers or kDiamondOffers

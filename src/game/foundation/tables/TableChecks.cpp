@@ -49,6 +49,9 @@ void CheckAcrossTables(const TableSet& tables, const TableSheets& sheets) {
                         NeedText(texts, LanguageModel::Role, role.id + part, node.At("id"));
                     });
   const StoreAssets& store = tables.storeAssets;
+  EachRow<StoreInfo>(sheets, "Store", "storeInfos", store.storeInfos, [&](const StoreInfo& offer, const Value& node) {
+    NeedText(texts, LanguageModel::Store, NameOf(offer.Currency()) + "Name" + offer.id, node.At("id"));
+  });
   EachRow<StoreInfoPacks>(sheets, "Store", "storeInfoPacks", store.storeInfoPacks,
                           [&](const StoreInfoPacks& pack, const Value& node) {
                             NeedText(texts, LanguageModel::Store, "PacksName" + pack.id, node.At("id"));

@@ -6,14 +6,6 @@
 #include "game/store/Till.h"
 
 namespace game {
-namespace {
-
-AssetModelType CurrencyOf(const StoreInfo& offer) {
-  return offer.packsType == kGoldOffers ? AssetModelType::Gold : AssetModelType::Diamond;
-}
-
-}  // namespace
-
 REGISTER_COMPONENT(OfferItem);
 
 void OfferItem::Describe(Fields& fields) {
@@ -30,7 +22,7 @@ void OfferItem::OnCreate() {
 
 void OfferItem::Initialized(const StoreInfo& info) {
   storeInfo = info;
-  nameTxt->Set(StoreText(NameOf(CurrencyOf(info)) + "Name" + info.id));
+  nameTxt->Set(StoreText(NameOf(info.Currency()) + "Name" + info.id));
   iconImg->sprite = GetSprite(info.iconName);
   contentTxt->Set(info.content);
   contentTxt->SetActive(info.content != info.contentDiscount);
@@ -39,7 +31,7 @@ void OfferItem::Initialized(const StoreInfo& info) {
 }
 
 void OfferItem::Grant() {
-  Book(CurrencyOf(storeInfo), storeInfo.contentDiscount);
+  Book(storeInfo.Currency(), storeInfo.contentDiscount);
   Toast("BuySucceed");
   bought();
 }
