@@ -17,15 +17,19 @@ bool HasInOrder(const std::vector<std::string>& names, const std::vector<std::st
   return next == wanted.end();
 }
 
-// "X is …", with the files that made it, and those of the clips that may move it and what holds it.
-std::string Because(const Object& object, std::string_view state) {
+// "X is …", with the files that made it, and those of the clips that may move it, what holds it and what it holds, as
+// a part of a panel that a clip leaves faded out keeps the panel from being closed.
+std::string Because(Object& object, std::string_view state) {
   std::vector<std::string> clips;
-  for (const Object* above = &object; above; above = above->Parent().Peek()) {
-    for (const std::string& file :
-         above->Find<AnimationPlayer>() ? above->Find<AnimationPlayer>()->ClipFiles() : std::vector<std::string>()) {
+  const auto add = [&](const AnimationPlayer& player) {
+    for (const std::string& file : player.ClipFiles()) {
       if (!Contains(clips, file)) clips.push_back(file);
     }
+  };
+  for (const Object* above = &object; above; above = above->Parent().Peek()) {
+    if (const auto player = above->Find<AnimationPlayer>()) add(*player);
   }
+  for (const Ref<AnimationPlayer>& player : object.FindAllInTree<AnimationPlayer>(Search::All)) add(*player);
   const std::string makers = object.MadeBy();
   return fmt::format("{} {}{}{}", object.FullName(), state, makers.empty() ? "" : ", made by " + makers,
                      clips.empty() ? "" : fmt::format(", moved by {}", fmt::join(clips, ", ")));
@@ -39,11 +43,10 @@ std::string Unreachable(std::string_view path) {
     if (HasInOrder(Split(area->Owner().FullName(), '/'), Split(path, '/'))) wanted = area;
   }
   if (!wanted) return "there is no such control";
-  const Object& object = wanted->Owner();
+  Object& object = wanted->Owner();
   if (!object.IsActive()) {
-    const Object* off = &object;
-    for (const Object* above = &object; above; above = above->Parent().Peek())
-      off = above->IsSwitchedOn() ? off : above;
+    Object* off = &object;
+    for (Object* above = &object; above; above = above->Parent().Peek()) off = above->IsSwitchedOn() ? off : above;
     return Because(*off, "is switched off");
   }
   if (!wanted->IsLive() || !wanted->Responds()) return Because(object, "does not respond");
