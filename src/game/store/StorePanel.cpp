@@ -46,7 +46,10 @@ void StorePanel::AddOffers(int packsType, const std::string& rowPrefix) {
   const auto offers = Tables().storeAssets.GetStoreInfo(packsType);
   for (auto offer = offers.begin(); offer != offers.end();) {
     const auto row = Instantiate(rowPrefix + (offer->packsSize == 0 ? "DoubleItem" : "BigItem"), scrollView->Content());
-    for (const auto& item : row->FindAllInTree<OfferItem>()) {
+    const auto items = row->FindAllInTree<OfferItem>();
+    // A row that holds no card would take no offer, and rows would be added without end.
+    if (items.empty()) row->FailForLack("OfferItem in its tree");
+    for (const auto& item : items) {
       offer == offers.end() ? item->SetActive(false) : item->Initialized(*offer++);
     }
   }

@@ -78,6 +78,18 @@ TEST_F(Store, EveryOfferGivesItsAmountForItsPriceAndAShortBalanceChangesNothing)
   EXPECT_EQ(std::pair(Vouchers(), Gold() - gold), std::pair(price - 1, offers.front().contentDiscount));
 }
 
+// Each row takes offers for the cards that it holds, so a row that holds none would be added again without end.
+TEST_F(Store, ARowTemplateThatHoldsNoCardIsNamedOnce) {
+  assets.Write("Templates/UI/Store/DiamondDoubleItem.json", R"({"style": "Store/StoreColumn", "children": {}})");
+  Open(0);
+  const std::vector<std::string> faults = TakeFaults();
+  ASSERT_EQ(faults.size(), 1);
+  EXPECT_NE(faults[0].find("DiamondDoubleItem has no OfferItem in its tree, and is made by Styles/Store.json: "
+                           "StoreColumn, Templates/UI/Store/DiamondDoubleItem.json"),
+            std::string::npos)
+      << faults[0];
+}
+
 TEST_F(Store, AOneTimePackIsGrantedInFullAndSoldOnce) {
   Open(5000);
   const std::pair<const char*, const char*> packs[] = {
