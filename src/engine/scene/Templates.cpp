@@ -97,13 +97,21 @@ class Templates::Resolver {
       }
     }
     for (const auto& [name, value] : given) {
-      if (!arguments.contains(name)) root.Reject(fmt::format("there is no parameter \"{}\"", name));
+      if (!arguments.contains(name)) RejectParameter(root, name, user);
       arguments.insert_or_assign(name, value);
     }
     Apply(target, root, where);
   }
 
  private:
+  // An argument that the template does not take is misspelt where it was given, not in the template.
+  [[noreturn]] static void RejectParameter(const Value& root, const std::string& name,
+                                           const std::optional<Value>& user) {
+    const std::string reason = fmt::format("there is no parameter \"{}\"", name);
+    if (!user) root.Reject(reason);
+    user->At("with").At(name).Reject(fmt::format("{} in {}", reason, root.Where()));
+  }
+
   // `where` is the target's JSON pointer, kept only while tracing.
   void Apply(Json& target, const Value& node, const std::string& where) {
     if (target.is_null()) target = Json::object();

@@ -113,6 +113,8 @@ TEST_F(TemplateFiles, AFaultIsNamedWhereTheValueWasWrittenThoughAnotherFileTookI
       {R"({"scale": [1, 1e30, 1]})", "Templates/Traced17.json: scale/1: a value from -1000000 to 1000000 is expected"},
       {R"({"UiRect": {"size": [10, -2147483647]}})", "Templates/Traced18.json: UiRect/size/1: a value from -1000000"},
       {R"({"template": "Test/Wide", "with": {"width": 1e30}})", "Templates/Traced19.json: with/width: a value from"},
+      {R"({"template": "Test/Wide", "with": {"wdith": 1}})",
+       R"(Templates/Traced20.json: with/wdith: there is no parameter "wdith" in Templates/Test/Wide.json)"},
   };
   for (int index = 0; const auto& [json, expected] : cases) {
     const std::string name = fmt::format("Traced{}", index++);
