@@ -25,6 +25,9 @@ void Album::Open(std::string_view control, const std::string& name) {
   double& building = buildingMilliseconds[name];
   session.drawing = Drawing::On;
   session.Frame();
+  // The frame before the tap is painted while the next one is simulated: it is finished first, or what it uploads and
+  // draws for the first time would be counted as the opening's.
+  session.app->Present();
   session.afterFrame = [&] {
     slowest = std::max(slowest, std::round(session.app->LastFrame().simulation + session.app->LastFrame().drawing));
     building = std::max(building, std::round(double(session.app->LastFrame().simulation)));
