@@ -95,15 +95,21 @@ Atlas::Rimmed Atlas::Reduce(const Sprite& sprite, int reduction) {
 
 const Patch& Atlas::Of(const Sprite& sprite, Vec2 pixelsOnScreen) {
   SpriteKey key = KeyOf(sprite, pixelsOnScreen);
-  if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
-  Patch patch;
-  if (const auto ready = prepared.find(key); ready != prepared.end()) {
-    patch = Insert(ready->second);
-    prepared.erase(ready);
-  } else {
-    patch = Place(key, [&] { return Reduce(sprite, key.second); });
+  auto known = sprites.find(key);
+  if (known == sprites.end()) {
+    Patch patch = Make(key, sprite);
+    known = sprites.emplace(std::move(key), std::move(patch)).first;
   }
-  return sprites[std::move(key)] = std::move(patch);
+  if (known->second.texture != page) lastDrawnApart[known->first] = frame;
+  return known->second;
+}
+
+Patch Atlas::Make(const SpriteKey& key, const Sprite& sprite) {
+  const auto ready = prepared.find(key);
+  if (ready == prepared.end()) return Place(key, [&] { return Reduce(sprite, key.second); });
+  Patch patch = Insert(ready->second);
+  prepared.erase(ready);
+  return patch;
 }
 
 const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
@@ -126,6 +132,8 @@ const Patch& Atlas::Of(const Glyph& glyph, float size, float outline) {
 }
 
 void Atlas::Prepare(std::span<const SpriteRequest> requests) {
+  ++frame;
+  DropIdlePicturesApart();
   earlier = {};
   prepared.clear();
   std::vector<std::pair<SpriteKey, Sprite>> missing;
@@ -147,6 +155,18 @@ void Atlas::Prepare(std::span<const SpriteRequest> requests) {
   for (std::size_t i = 0; i < missing.size(); ++i) {
     if (pictures[i]) prepared.emplace(std::move(missing[i].first), std::move(*pictures[i]));
   }
+}
+
+void Atlas::DropIdlePicturesApart() {
+  std::erase_if(lastDrawnApart, [&](const auto& entry) {
+    if (frame - entry.second <= kFramesKeptApart) return false;
+    if (const auto sprite = sprites.find(entry.first); sprite != sprites.end() && sprite->second.texture != page) {
+      const Size size = sprite->second.texture->Dimensions();
+      pixelsApart -= std::min(pixelsApart, std::size_t(size.x) * size.y);
+      sprites.erase(sprite);
+    }
+    return true;
+  });
 }
 
 Patch Atlas::PatchAt(const std::shared_ptr<const Texture>& texture, Size corner, Size rimmed, bool opaque) {

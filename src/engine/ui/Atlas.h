@@ -30,6 +30,10 @@ struct SpriteRequest {
 // the pixels are held only there, and a copy is made within it.
 class Atlas {
  public:
+  // A sprite too big for the page has a texture of its own, which it keeps while it is drawn and for so many frames
+  // after: a screen that shows it again soon finds it, and one that is left does not hold on to its megabytes.
+  static constexpr int kFramesKeptApart = 240;
+
   explicit Atlas(Fonts& fonts) : fonts(fonts) {}
 
   // Each stays valid until the next call.
@@ -66,6 +70,8 @@ class Atlas {
   static Patch Write(const std::shared_ptr<Texture>& texture, Size corner, const Rimmed& picture);
   static std::optional<Size> FindRoom(Shelves& shelves, Size size);
   bool Fits(std::span<const std::pair<SpriteKey, Sprite>> missing) const;
+  Patch Make(const SpriteKey& key, const Sprite& sprite);
+  void DropIdlePicturesApart();
   template <class Key, class F>
   Patch Place(const Key& key, F make);
   Patch Carry(const Patch& old);
@@ -89,7 +95,9 @@ class Atlas {
     std::unordered_map<std::uint64_t, Patch> glyphs;
   } earlier;
   Patch white;
-  std::size_t pixelsApart = 0;  // of sprites too big for the page
+  std::size_t pixelsApart = 0;              // of sprites too big for the page
+  std::map<SpriteKey, int> lastDrawnApart;  // the frame in which each of those was last drawn
+  int frame = 0;                            // counted by Prepare
   int turns = 0;
 };
 

@@ -245,6 +245,36 @@ TEST_F(UiDrawing, ASpriteOnAFullPageIsCopiedWholeOntoTheNext) {
   EXPECT_EQ(PixelsOf(carried), expected);
 }
 
+// A picture too big for the page keeps its own texture only while screens still draw it.
+TEST_F(UiDrawing, APictureApartIsLetGoSomeFramesAfterItWasLastDrawn) {
+  Show("{}");
+  Atlas atlas(Interface::Get().fonts);
+  const auto names = ListAssets("Sprites", ".png");
+  const auto big = std::ranges::find_if(names, [](const std::string& name) {
+    const Size size = Sprite::Load(name).PixelSize();
+    return size.x * size.y > 500 * 500;
+  });
+  ASSERT_NE(big, names.end());
+  const Sprite sprite = Sprite::Load(*big);
+  const Vec2 onScreen(sprite.PixelSize());
+  const std::weak_ptr<const Texture> shown = atlas.Of(sprite, onScreen).texture;
+  const Patch& card = atlas.Of(Sprite::Load("card"), {90, 120});
+  ASSERT_NE(shown.lock(), card.texture);
+
+  for (int frame = 0; frame < 2 * Atlas::kFramesKeptApart; ++frame) {
+    atlas.Prepare({});
+    EXPECT_EQ(atlas.Of(sprite, onScreen).texture, shown.lock()) << "drawn in every frame, it stays";
+  }
+  for (int frame = 0; frame < Atlas::kFramesKeptApart; ++frame) atlas.Prepare({});
+  EXPECT_FALSE(shown.expired()) << "it waits for a while";
+  atlas.Prepare({});
+  EXPECT_TRUE(shown.expired());
+  EXPECT_EQ(atlas.Turns(), 0);
+
+  const Texture again = *atlas.Of(sprite, onScreen).texture;
+  EXPECT_EQ(again.Dimensions(), Size(onScreen) + 2);
+}
+
 // Once the driver holds a picture, only its copy has the pixels, and a turn moves them within it.
 TEST_F(UiDrawing, APictureThatTheDriverHoldsLooksTheSameAfterThePageTurns) {
   options.mode = WindowMode::Offscreen;
