@@ -1,11 +1,18 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
 
 // A stand-in takes over where half the view's height is more than this many metres.
 constexpr float kFigureDetail = 5;
 constexpr float kSceneryDetail = 18;
+// Nearer to the eye's plane than this, in metres, a corner is left to the rasteriser's clipping.
+constexpr float kNearestDepth = 0.5F;
+// In pixels: more than the rasteriser's rounding of corners, and than the difference between this product of matrices
+// and the vertex shader's.
+constexpr float kCornerSlack = 1.0F / 16;
 
 Vertex Skin(Vertex vertex, const Influence& influence, std::span<const Mat4> joints) {
   const Vec3 p = vertex.position;
@@ -24,9 +31,10 @@ Vertex Skin(Vertex vertex, const Influence& influence, std::span<const Mat4> joi
 
 }  // namespace
 
-void DrawList::Begin(const Viewpoint& viewpoint, Purpose newPurpose) {
+void DrawList::Begin(const Viewpoint& viewpoint, Purpose newPurpose, Vec2 newPixels) {
   view = viewpoint;
   purpose = newPurpose;
+  pixels = newPixels;
   viewProjection = view.ViewProjection();
   frustum = Frustum(viewProjection);
   opaque.clear();
@@ -63,10 +71,28 @@ void DrawList::Keep(std::span<const std::uint16_t> corners, Positions positions,
     const Vec3 a = positions[next[0] = corners[i] + base];
     const Vec3 b = positions[next[1] = corners[i + 1] + base];
     const Vec3 c = positions[next[2] = corners[i + 2] + base];
-    // Written in any case and then passed or not: a branch would be guessed wrong half of the time.
-    next += 3 * (int(bothSides) | int(glm::dot(glm::cross(b - a, c - a), Vec3(origin) - a * origin.w) > 0));
+    // Written in any case and then passed or not: a branch on the side would be guessed wrong half of the time.
+    const bool facing = bothSides | (glm::dot(glm::cross(b - a, c - a), Vec3(origin) - a * origin.w) > 0);
+    next += 3 * int(facing && (pixels.x == 0 || HoldsAPixel(a, b, c)));
   }
   indexCount = next - indices.data();
+}
+
+// Whether the corners' bounds on the picture hold a pixel's centre, which lies half a pixel from its corner. One that
+// is off the picture, or small enough to fall between the centres, holds none.
+bool DrawList::HoldsAPixel(Vec3 a, Vec3 b, Vec3 c) const {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vec3& corner : {a, b, c}) {
+    const Vec4 clip = toClip * Vec4(corner, 1);
+    if (clip.w < kNearestDepth) return true;
+    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5F + 0.5F) * pixels;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  low = glm::max(low - kCornerSlack, 0.0F);
+  high = glm::min(high + kCornerSlack, pixels);
+  return glm::all(glm::lessThanEqual(glm::ceil(low - 0.5F), glm::floor(high - 0.5F)));
 }
 
 template <class Select>
@@ -89,6 +115,7 @@ void DrawList::AddRigid(const Drawable& drawable, const MeshPtr& mesh, float dis
   const Frustum local(viewProjection * drawable.matrix);
   const Vec4 origin = glm::inverse(drawable.matrix) * view.Origin();
   const Positions positions = mesh->VertexPositions();
+  toClip = viewProjection * drawable.matrix;
   AddParts(drawable, *mesh, {.mesh = mesh, .matrix = drawable.matrix, .distance = distance},
            [&](const MeshPart& part, bool both) {
              seenClusters.clear();
@@ -110,6 +137,7 @@ void DrawList::AddSkinned(const Drawable& drawable, const Mesh& mesh, float dist
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
     skinned.push_back(Skin(mesh.vertices[i], mesh.influences[i], drawable.joints));
 
+  toClip = viewProjection;
   const bool mirrored = glm::determinant(glm::mat3(drawable.joints.front())) < 0;
   const Vec4 origin = mirrored ? -view.Origin() : view.Origin();
   AddParts(drawable, mesh, {.distance = distance}, [&](const MeshPart& part, bool both) {

@@ -35,7 +35,9 @@ class DrawList {
     bool figure = false;
   };
 
-  void Begin(const Viewpoint& viewpoint, Purpose newPurpose);
+  // `pixels`, the size of the picture, if known: a triangle that holds the centre of none of them is left out, since
+  // the rasteriser would set it up only to find that it covers nothing.
+  void Begin(const Viewpoint& viewpoint, Purpose newPurpose, Vec2 pixels = {});
   bool Sees(const Bounds& bounds) const { return frustum.Touches(bounds); }
   void Add(const Drawable& drawable);
   // Opaque draws from near to far, translucent ones from far to near.
@@ -54,13 +56,16 @@ class DrawList {
   // Calls `select` for each part, to pick its triangles with Keep.
   template <class Select>
   void AddParts(const Drawable& drawable, const Mesh& mesh, Draw draw, Select select);
-  // The triangles that face `origin`, with `base` added to each corner.
+  // The triangles that face `origin`, and hold a pixel's centre, with `base` added to each corner.
   void Keep(std::span<const std::uint16_t> corners, Positions positions, std::uint32_t base, Vec4 origin,
             bool bothSides);
+  bool HoldsAPixel(Vec3 a, Vec3 b, Vec3 c) const;
 
   Viewpoint view;
   Purpose purpose = Purpose::Picture;
   Mat4 viewProjection{1};
+  Vec2 pixels{0};
+  Mat4 toClip{1};  // of the positions that Keep is given
   Frustum frustum;
   std::vector<Draw> opaque;
   std::vector<Draw> translucent;

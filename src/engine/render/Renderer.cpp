@@ -240,7 +240,7 @@ void Renderer::Gather(const Camera& camera, Shot& shot) {
   const Viewpoint view = camera.View();
   const Atmosphere& air = shot.lighting.air;
   const float reach = air.fog ? air.fogEnd * kBeyondFog : view.farPlane;
-  shot.meshes.Begin(view, DrawList::Purpose::Picture);
+  shot.meshes.Begin(view, DrawList::Purpose::Picture, Vec2(shot.size));
   for (const auto& [renderer, drawable] : posed) {
     if (camera.layers.Has(renderer->Owner().layer) && drawable.bounds.DistanceTo(view.position) <= reach)
       shot.meshes.Add(drawable);

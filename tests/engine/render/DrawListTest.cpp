@@ -18,8 +18,8 @@ class DrawListTest : public WorldTest {
   }
 
   // As seen from the origin along +Z.
-  int Triangles(Ref<Object> object, float zoom = 1) {
-    list.Begin({.halfExtent = Vec2(0.4F / zoom), .farPlane = 200}, DrawList::Purpose::Picture);
+  int Triangles(Ref<Object> object, float zoom = 1, Vec2 pixels = {}) {
+    list.Begin({.halfExtent = Vec2(0.4F / zoom), .farPlane = 200}, DrawList::Purpose::Picture, pixels);
     if (const auto drawable = object->FindInTree<MeshRenderer>()->Pose()) list.Add(*drawable);
     return int(list.Indices().size() / 3);
   }
@@ -50,6 +50,30 @@ TEST_F(DrawListTest, KeepsOnlyTheFacesThatCanBeSeen) {
     for (const auto& [what, position, yaw, scale, zoom, triangles] : cases) {
       object->SetLocal(position, Euler(0, yaw, 0), scale);
       EXPECT_EQ(Triangles(object, zoom), triangles) << node << " " << what;
+    }
+  }
+}
+
+// On a picture of 100 x 100 pixels a metre is 25 pixels wide 5 metres away, and the middle of the view is a corner
+// between four pixels.
+TEST_F(DrawListTest, LeavesOutTrianglesThatHoldNoPixelsCentre) {
+  const struct {
+    const char* what;
+    Vec3 position;
+    float scale;
+    Vec2 pixels;
+    int triangles;
+  } cases[] = {{"whole", {0, 0, 5}, 1, {100, 100}, 2},
+               {"between the centres", {0, 0, 5}, 0.01F, {100, 100}, 0},
+               {"over a centre", {0.1F, 0.1F, 5}, 0.01F, {100, 100}, 2},
+               {"the same on a finer picture", {0, 0, 5}, 0.01F, {1000, 1000}, 2},
+               {"at the eye", {0, 0, 0.3F}, 0.0005F, {100, 100}, 2},
+               {"on a picture of no known size", {0, 0, 5}, 0.01F, {}, 2}};
+  for (const char* node : {R"({"model": "Rigid"})", R"({"model": "Skinned"})"}) {
+    const auto object = Make(node);
+    for (const auto& [what, position, scale, pixels, triangles] : cases) {
+      object->SetLocal(position, Euler(0, 180, 0), Vec3(scale));
+      EXPECT_EQ(Triangles(object, 1, pixels), triangles) << node << " " << what;
     }
   }
 }
