@@ -27,6 +27,8 @@ class DrawListTest : public WorldTest {
   DrawList list;
 };
 
+// On a picture of 100 x 100 pixels a metre is 25 pixels wide 5 metres away, and the middle of the view is a corner
+// between four pixels.
 TEST_F(DrawListTest, KeepsOnlyTheFacesThatCanBeSeen) {
   const struct {
     const char* what;
@@ -35,6 +37,7 @@ TEST_F(DrawListTest, KeepsOnlyTheFacesThatCanBeSeen) {
     Vec3 scale;
     float zoom;
     int triangles;
+    Vec2 pixels{};  // none: of no known size
   } cases[] = {{"facing", {0, 0, 5}, 180, kOne, 1, 2},
                {"turned away", {0, 0, 5}, 0, kOne, 1, 0},
                {"mirrored", {0, 0, 5}, 180, {-1, 1, 1}, 1, 2},
@@ -44,36 +47,19 @@ TEST_F(DrawListTest, KeepsOnlyTheFacesThatCanBeSeen) {
                {"scaled into view", {9, 0, 5}, 180, Vec3(8), 1, 2},
                {"scaled to nothing", {0, 0, 5}, 180, kZero, 1, 0},
                {"distant", {0, 0, 60}, 180, kOne, 1, 1},
-               {"distant, through a scope", {0, 0, 60}, 180, kOne, 8, 2}};
+               {"distant, through a scope", {0, 0, 60}, 180, kOne, 8, 2},
+               {"on a picture", {0, 0, 5}, 180, kOne, 1, 2, {100, 100}},
+               {"half on a picture", {2.8F, 0, 5}, 180, kOne, 1, 2, {100, 100}},
+               {"between the centres", {0, 0, 5}, 180, Vec3(0.01F), 1, 0, {100, 100}},
+               {"over a centre", {0.1F, 0.1F, 5}, 180, Vec3(0.01F), 1, 2, {100, 100}},
+               {"over a centre of a finer picture", {0, 0, 5}, 180, Vec3(0.01F), 1, 2, {1000, 1000}},
+               {"at the eye", {0, 0, 0.3F}, 180, Vec3(0.0005F), 1, 2, {100, 100}},
+               {"between the centres of a picture of no known size", {0, 0, 5}, 180, Vec3(0.01F), 1, 2}};
   for (const char* node : {R"({"model": "Rigid"})", R"({"model": "Skinned"})"}) {
     const auto object = Make(node);
-    for (const auto& [what, position, yaw, scale, zoom, triangles] : cases) {
+    for (const auto& [what, position, yaw, scale, zoom, triangles, pixels] : cases) {
       object->SetLocal(position, Euler(0, yaw, 0), scale);
-      EXPECT_EQ(Triangles(object, zoom), triangles) << node << " " << what;
-    }
-  }
-}
-
-// On a picture of 100 x 100 pixels a metre is 25 pixels wide 5 metres away, and the middle of the view is a corner
-// between four pixels.
-TEST_F(DrawListTest, LeavesOutTrianglesThatHoldNoPixelsCentre) {
-  const struct {
-    const char* what;
-    Vec3 position;
-    float scale;
-    Vec2 pixels;
-    int triangles;
-  } cases[] = {{"whole", {0, 0, 5}, 1, {100, 100}, 2},
-               {"between the centres", {0, 0, 5}, 0.01F, {100, 100}, 0},
-               {"over a centre", {0.1F, 0.1F, 5}, 0.01F, {100, 100}, 2},
-               {"the same on a finer picture", {0, 0, 5}, 0.01F, {1000, 1000}, 2},
-               {"at the eye", {0, 0, 0.3F}, 0.0005F, {100, 100}, 2},
-               {"on a picture of no known size", {0, 0, 5}, 0.01F, {}, 2}};
-  for (const char* node : {R"({"model": "Rigid"})", R"({"model": "Skinned"})"}) {
-    const auto object = Make(node);
-    for (const auto& [what, position, scale, pixels, triangles] : cases) {
-      object->SetLocal(position, Euler(0, 180, 0), Vec3(scale));
-      EXPECT_EQ(Triangles(object, 1, pixels), triangles) << node << " " << what;
+      EXPECT_EQ(Triangles(object, zoom, pixels), triangles) << node << " " << what;
     }
   }
 }
